@@ -1,0 +1,31 @@
+#include "engine/core/Analytics.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dh {
+
+std::string AnalyticsEvent::ToJson() const {
+  nlohmann::ordered_json j;
+  j["event"] = name;
+  nlohmann::ordered_json vals = nlohmann::ordered_json::object();
+  for (const auto& [k, v] : values) std::visit([&](const auto& x) { vals[k] = x; }, v);
+  j["values"] = vals;
+  return j.dump();
+}
+
+JsonLinesAnalytics::JsonLinesAnalytics(const std::string& path) : out_(path, std::ios::app) {}
+
+void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
+  if (!out_) return;
+  out_ << event.ToJson() << '\n';
+  out_.flush();
+}
+
+Analytics::Analytics() : memory_(std::make_shared<MemoryAnalytics>()) { sinks_.push_back(memory_); }
+
+void Analytics::Send(const std::string& name, std::map<std::string, AnalyticsValue> values) {
+  AnalyticsEvent event{name, std::move(values)};
+  for (auto& sink : sinks_) sink->Send(event);
+}
+
+}  // namespace dh

@@ -1,0 +1,70 @@
+#pragma once
+// Class-wide events. Raising calls the subscribers in subscription order, synchronously. The set
+// of subscribers is fixed when a raise begins: one that subscribes during a raise is first called
+// by the next raise, and one that unsubscribes during a raise is still called by this one. No
+// copy is made per raise, so an event with thousands of listeners stays cheap.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace dh {
+
+using SubscriptionId = uint64_t;
+
+template <class... Args>
+class Event {
+ public:
+  SubscriptionId Subscribe(std::function<void(Args...)> handler) {
+    SubscriptionId id = nextId_++;
+    entries_.push_back({id, std::move(handler), raiseSerial_, kNever});
+    return id;
+  }
+
+  /// Unknown or already removed ids are ignored.
+  void Unsubscribe(SubscriptionId id) {
+    for (auto& e : entries_)
+      if (e.id == id && e.removedAfter == kNever) e.removedAfter = raiseSerial_;
+    Compact();
+  }
+
+  void Raise(Args... args) {
+    const uint64_t serial = ++raiseSerial_;
+    ++depth_;
+    // Index loop: entries appended by a handler are not called by this raise.
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+      const Entry& e = entries_[i];  // a deque: growing it keeps this entry in place
+      if (e.addedAfter >= serial || e.removedAfter < serial) continue;
+      e.handler(args...);
+    }
+    --depth_;
+    Compact();
+  }
+
+  std::size_t SubscriberCount() const {
+    std::size_t n = 0;
+    for (const auto& e : entries_) n += e.removedAfter == kNever;
+    return n;
+  }
+
+ private:
+  static constexpr uint64_t kNever = UINT64_MAX;
+  struct Entry {
+    SubscriptionId id;
+    std::function<void(Args...)> handler;
+    uint64_t addedAfter;    // serial of the latest raise begun when it subscribed
+    uint64_t removedAfter;  // likewise for unsubscribing; kNever while subscribed
+  };
+
+  void Compact() {
+    if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removedAfter != kNever; });
+  }
+
+  std::deque<Entry> entries_;
+  SubscriptionId nextId_ = 1;
+  uint64_t raiseSerial_ = 0;
+  int depth_ = 0;
+};
+
+}  // namespace dh

@@ -1,0 +1,81 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/World.h"
+
+namespace dh {
+
+GameObject::GameObject(World& world, std::string n) : name(std::move(n)), world_(&world) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Root() {
+  GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o;
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (o == ancestor) return true;
+  return false;
+}
+
+GameObject* GameObject::FindChild(std::string_view childName) const {
+  for (GameObject* c : children_) {
+    if (c->name == childName) return c;
+    if (GameObject* deeper = c->FindChild(childName)) return deeper;
+  }
+  return nullptr;
+}
+
+void GameObject::SetActive(bool on) {
+  if (activeSelf_ == on) return;
+  bool wasActive = activeInHierarchy_;
+  activeSelf_ = on;
+  RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  world_->ActivationChanged(*this, wasActive);
+}
+
+void GameObject::RefreshActiveInHierarchy(bool parentActive) {
+  activeInHierarchy_ = parentActive && activeSelf_;
+  for (GameObject* c : children_) c->RefreshActiveInHierarchy(activeInHierarchy_);
+}
+
+void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
+  if (parent == parent_) return;
+  if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  Vec3 position = transform.Position();
+  float rotation = transform.Rotation();
+  Vec3 scale = transform.LossyScale();
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) parent_->children_.push_back(this);
+  if (worldPositionStays) {
+    Vec3 parentScale = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};
+    auto divide = [](float v, float s) { return s == 0 ? v : v / s; };
+    transform.localScale_ = {divide(scale.x, parentScale.x), divide(scale.y, parentScale.y),
+                             divide(scale.z, parentScale.z)};
+    transform.Invalidate();
+    transform.SetRotation(rotation);
+    transform.SetPosition(position);
+  } else {
+    transform.Invalidate();
+  }
+  bool wasActive = activeInHierarchy_;
+  RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
+  world_->ActivationChanged(*this, wasActive);
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+  assert(component);
+  Component* c = component.get();
+  c->owner_ = this;
+  components_.push_back(std::move(component));
+  world_->Attach(*this, c);
+  return c;
+}
+
+}  // namespace dh

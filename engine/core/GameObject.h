@@ -1,0 +1,157 @@
+#pragma once
+// A scene object: name, tag, physics layer, active flag, a place in the hierarchy, a transform and
+// components. The world owns every object; parents and children point at each other without owning.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace dh {
+
+class Component;
+class World;
+
+class GameObject : public Object {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject() override;
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;  ///< physics layer 0-31
+  Transform transform{*this};
+
+  World& world() const { return *world_; }
+
+  bool ActiveSelf() const { return activeSelf_; }
+  bool ActiveInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool on);
+
+  GameObject* Parent() const { return parent_; }
+  const std::vector<GameObject*>& Children() const { return children_; }
+  GameObject* Root();
+  /// Re-parents; with worldPositionStays the object keeps its world pose, otherwise its local one.
+  void SetParent(GameObject* parent, bool worldPositionStays = true);
+  bool IsChildOf(const GameObject* ancestor) const;  ///< true for the object itself too
+  /// The first child (depth first) with that name, or null.
+  GameObject* FindChild(std::string_view childName) const;
+
+  /// Adds a component. On a live object it is awoken (and enabled) at once.
+  template <class T>
+  T* AddComponent();
+  Component* AddComponent(std::unique_ptr<Component> component);
+  const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  std::vector<T*> GetComponents() const;
+  /// Depth first, this object first; objects inactive in the hierarchy only when asked.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+  /// This object first, then each ancestor.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+
+  /// Marked for destruction at the end of the frame (or already destroyed).
+  bool IsDestroyed() const { return destroyPending_; }
+  /// Lifecycle has started (Awake was run for the components).
+  bool IsLive() const { return live_; }
+  bool KeptAcrossLoads() const { return keptAcrossLoads_; }
+  uint64_t CreationIndex() const { return creationIndex_; }
+
+ private:
+  friend class World;
+  friend class SceneManager;
+  void RefreshActiveInHierarchy(bool parentActive);
+  // Calls f on each matching component, depth first; stops as soon as f returns true.
+  template <class T, class F>
+  bool VisitDepthFirst(bool includeInactive, F&& f) const;
+
+  World* world_;
+  GameObject* parent_ = nullptr;
+  std::vector<GameObject*> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  uint64_t creationIndex_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
+  bool live_ = false;
+  bool destroyPending_ = false;
+  bool keptAcrossLoads_ = false;
+  bool freed_ = false;  // goodbye callbacks done; memory goes at the end of the frame
+};
+
+}  // namespace dh
+
+#include "engine/core/Component.h"
+
+namespace dh {
+
+template <class T>
+T* GameObject::AddComponent() {
+  return static_cast<T*>(AddComponent(MakeComponent<T>()));
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+  return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponents() const {
+  std::vector<T*> found;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
+  return found;
+}
+
+template <class T, class F>
+bool GameObject::VisitDepthFirst(bool includeInactive, F&& f) const {
+  if (!includeInactive && !activeInHierarchy_) return false;
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_)
+      if (f(t)) return true;
+  for (GameObject* child : children_)
+    if (child->VisitDepthFirst<T>(includeInactive, f)) return true;
+  return false;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+  T* found = nullptr;
+  VisitDepthFirst<T>(includeInactive, [&](T* t) {
+    found = t;
+    return true;
+  });
+  return found;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+  std::vector<T*> found;
+  VisitDepthFirst<T>(includeInactive, [&](T* t) {
+    found.push_back(t);
+    return false;
+  });
+  return found;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent(bool includeInactive) const {
+  for (const GameObject* o = this; o; o = o->parent_) {
+    if (!includeInactive && !o->activeInHierarchy_) continue;
+    if (T* t = o->GetComponent<T>()) return t;
+  }
+  return nullptr;
+}
+
+}  // namespace dh

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace dh {
+
+class World;
+
+/// An engine module that takes part in the frame (input, physics, drawing). Systems are called in
+/// the order they were added, at fixed points of the frame (see World.h).
+class WorldSystem {
+ public:
+  virtual ~WorldSystem() = default;
+  /// After a pending scene load, before any physics step: read the frame's input.
+  virtual void BeginFrame(World& world) {}
+  /// After FixedUpdate of every component, once per physics step.
+  virtual void PhysicsStep(World& world) {}
+  /// After LateUpdate and the destroys: build what the frame shows.
+  virtual void EndFrame(World& world) {}
+  /// A component is about to be freed; drop any pointer to it.
+  virtual void ComponentFreed(Component& component) {}
+};
+
+}  // namespace dh
