@@ -1,0 +1,161 @@
+#pragma once
+// A prop is any loose item a finger can pick up that is not a doll. The controller owns its pick-up
+// and release, records the trigger contacts that decide where a release goes, settles the prop on
+// the surface its foot meets and keeps its draw order among all props. Kind-specific behaviour lives
+// in further components on the prop; the controller reaches them through its kind flags and tags.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Ref.h"
+#include "game/props/PropData.h"
+
+namespace dh {
+class AudioSource;
+class BoxCollider2D;
+class Collider2D;
+class ParticleSystem;
+class Rigidbody2D;
+class SortingGroup;
+class SpriteRenderer;
+struct Sprite;
+}  // namespace dh
+
+/// Lets a finger pick a prop up, carry it and drop it where it lands, is thrown away or is held.
+class Prop_Controller : public dh::Component {
+  DH_COMPONENT(Prop_Controller)
+ public:
+  using myDelegate01 = dh::Event<>;
+  using myDelegate02 = dh::Event<>;
+  using SortingGroupAdjustment = dh::Event<>;
+
+  /// Raised each physics step while a carried prop touches the left or right screen edge.
+  inline static dh::PerRun<myDelegate01> MoveCameraLeft;
+  inline static dh::PerRun<myDelegate02> MoveCameraRight;
+  /// Raised by a prop that has just taken the front-most draw order; every other prop steps back.
+  inline static dh::PerRun<SortingGroupAdjustment> OnPropSortingGroupIncrement;
+
+  bool propRotates = false;
+  dh::Vec3 rotationWhenSelected;  ///< Euler angles in degrees while carried
+  int propIsOnLevel = 0;          ///< build index of the scene the prop belongs to
+  dh::Ref<dh::GameObject> Props;  ///< the loose-prop parent
+  dh::Ref<dh::GameObject> presentSlot;
+  bool presentReceivedFromSanta = false;
+  dh::Ref<dh::GameObject> myFoot;
+  bool isChildedToDoll = false;
+  bool isInStocking = false;
+  bool isCandy = false;
+  bool isToiletPaper = false;
+  bool isKitchenPaper = false;
+  bool isTray = false;
+  bool isportion = false;
+  bool isDish = false;
+  bool isSliceOfPizza = false;
+  bool isHalloweenCandy = false;
+  bool isHalloweenPotion = false;
+  bool isFoodTray = false;
+  dh::Ref<dh::AudioSource> myAudioSource;
+  int propID = 0;
+  int currentLevel = 0;
+  PropData propSavedState;
+  dh::Ref<dh::SpriteRenderer> mySpriteRenderer;
+  dh::Ref<dh::Rigidbody2D> myRigidbody2D;
+  dh::Ref<dh::SortingGroup> mySortingGroup;
+  dh::Ref<dh::ParticleSystem> myParticleSystem;
+  dh::Ref<dh::BoxCollider2D> myBoxCollider2D;
+  bool scalesWhenSelected = true;
+  float scaleFrom = 1;
+  float scaleTo = 1.1f;
+  float moveUpBy = -1;      ///< height offset between finger and carried prop
+  dh::Vec3 moveUpByVector;  ///< what the touch router subtracts from the touch point
+  dh::Vec3 newScale;
+  dh::Vec3 OriginalScale;
+  dh::Vec2 originalSize;
+  dh::Vec2 originalOffset;
+  bool ExpandWhenSelected = false;
+  bool ExpandWhileHeld = false;
+  std::shared_ptr<const dh::Sprite> ExpandedStateSprite;
+  std::shared_ptr<const dh::Sprite> CompressedStateSprite;
+  float xPosInPaw = -0.5f;
+  float yPosInPaw = 0;
+  dh::Vec3 heldPropOffsetVector;  ///< local position in a doll's paw
+  float floorOffset = 0;          ///< height of the pivot above the floor line
+  bool isSelected = false;
+  bool collidingWithFloor = false;
+  dh::Vec3 floorVector;
+  int FloorLayer = 0;
+  int FloorCollisionEnum = 0;  ///< FloorCollidesWith of the surface the foot touches
+  int myOrderInLayer = 0;
+  bool boolFlag = false;  ///< true only while this prop raises the draw-order event
+  float CDX = 0;
+  dh::Vec3 currentMousePositionInScreenSpace;
+  dh::Vec3 currentMousePositionInWorldSpace;
+  bool overLeftPaw = false;
+  bool overRightPaw = false;
+  bool overOpenBin = false;
+  bool overDollHead = false;
+  bool overDoll = false;  ///< touching a loose doll or a "PropMask" area: may not settle
+  bool overPlate = false;
+  bool onPlate = false;
+  bool overHiddenShelfDoor = false;
+  int cupboardCount = 0;  ///< closed cupboard doors overlapping the prop; non-zero blocks settling
+  bool overCD = false;
+  bool overDollFace = false;
+  bool overContainer = false;
+  bool inContainer = false;
+  bool overMachine = false;
+  bool inMachine = false;
+  bool overToilet = false;
+  bool hasBeenReleased = false;
+  float timeWhenReleased = 0;
+  dh::Ref<dh::GameObject> leftPawObject;
+  dh::Ref<dh::GameObject> rightPawObject;
+  dh::Ref<dh::GameObject> binObject;
+  dh::Ref<dh::GameObject> dollHeadObject;
+  dh::Ref<dh::GameObject> dollObject;
+  dh::Ref<dh::GameObject> dollFaceObject;
+  dh::Ref<dh::GameObject> containerObject;
+  dh::Ref<dh::GameObject> plateObject;
+  dh::Ref<dh::GameObject> machineObject;
+  dh::Ref<dh::GameObject> toiletObject;
+
+  void Reflect(dh::Reflector& r) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnTriggerEnter2D(dh::Collider2D& other) override;
+  void OnTriggerStay2D(dh::Collider2D& other) override;
+  void OnTriggerExit2D(dh::Collider2D& other) override;
+
+  /// A finger picked the prop up.
+  void OnTouchBegan();
+  /// The finger let go.
+  void OnTouchEnded();
+  /// Settles the prop on the surface its foot touches, if nothing forbids it.
+  void SetFloorLayer(int CollisionMask);
+  /// Draws the prop in front of every other prop; the others step back by one.
+  void AdjustPropOrderInLayer();
+  void ReducePositionInOrderInLayer();
+
+  /// A straight move over `overTime` seconds of game time, one step per frame.
+  dh::Routine MoveProp(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleProp = false,
+                       float targetScale = 1);
+  /// The small hop after settling: 0.1 up in 0.1 s and back down.
+  dh::Routine BounceProp();
+  /// Slides the prop down into the character drawer's region.
+  dh::Routine OnDroppedOverCD();
+
+  void ThrowPropInBin();
+  void ThrowPropInToilet();
+  void AddFoodToPlate();
+  void AddPropToContainer();
+  void AddPropToMachine();
+  /// Puts the prop into the paw `newParent`, or lets it fall when the paw refuses it.
+  void ChildPropToPaw(dh::GameObject* newParent);
+
+ private:
+  dh::SubscriptionId orderSubscription_ = 0;
+  bool subscribed_ = false;
+};
