@@ -1,0 +1,200 @@
+#include "game/input/Camera_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "engine/core/World.h"
+#include "game/core/CharacterDrawerToggle.h"
+#include "game/input/Input_Controller.h"
+
+namespace {
+
+/// Stands in for the drawer's tabs: counts how often the camera toggles them.
+class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
+  DH_COMPONENT(DrawerTabsSpy)
+  int toggles = 0;
+  void ActivateCharacterDrawer() override { ++toggles; }
+};
+
+constexpr dh::Vec3 kElevators{11, 0, -100}, kRedCar{12, 0, -100}, kYellowCar{13, 0, -100};
+constexpr dh::Vec3 kScene02{21, 0, -100}, kSplash{31, 0, -100}, kCar{32, 0, -100}, kScene04{41, 0, -100};
+
+// Every scene carries its own camera, as shipped scenes do; only the first one loaded survives.
+void BuildCamera(dh::World& w) {
+  dh::GameObject* cameraObject = w.CreateObject("Main Camera");
+  auto* camera = cameraObject->AddComponent<Camera_Controller>();
+  camera->cameraPosScene01_Elevators = kElevators;
+  camera->cameraPosScene01_RedCar = kRedCar;
+  camera->cameraPosScene01_YellowCar = kYellowCar;
+  camera->cameraPosScene02 = kScene02;
+  camera->cameraPosScene03_Splash = kSplash;
+  camera->cameraPosScene03_Car = kCar;
+  camera->cameraPosScene04 = kScene04;
+  dh::GameObject* drawer = w.CreateObject("CharacterDrawer", cameraObject);
+  drawer->AddComponent<DrawerTabsSpy>();
+  camera->CharacterDrawer = drawer;
+  w.CreateObject("Input")->AddComponent<Input_Controller>();
+}
+
+class CameraControllerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::shared_ptr<dh::SceneSource>> build;
+    for (int i = 0; i < 8; ++i) build.push_back(std::make_shared<dh::CodeScene>("scene", BuildCamera));
+    world.Scenes().SetBuild(build);
+  }
+  void Load(int index) {
+    world.Scenes().LoadScene(index);
+    world.Frame();
+  }
+  Camera_Controller& Camera() { return *Camera_Controller::instance->Get(); }
+  dh::Vec3 CameraPosition() { return Camera().transform().Position(); }
+  void RunSeconds(double seconds) { world.Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+  dh::World world;
+};
+
+struct Arrival {
+  const char* name;
+  int from, to;
+  paintColour car;
+  std::optional<dh::Vec3> expected;  // none: the camera stays where it was
+};
+void PrintTo(const Arrival& a, std::ostream* os) { *os << a.name; }
+
+class CameraArrivalTest : public CameraControllerTest, public testing::WithParamInterface<Arrival> {};
+
+TEST_P(CameraArrivalTest, PlacesTheCameraByWhereThePlayerCameFrom) {
+  const Arrival& a = GetParam();
+  Load(a.from);
+  Camera().CarColour = a.car;
+  const dh::Vec3 before{-3, 0, -100};
+  Camera().transform().SetPosition(before);
+
+  Load(a.to);
+
+  EXPECT_EQ(Camera().lastScene, a.from);
+  EXPECT_EQ(Camera().thisScene, a.to);
+  EXPECT_EQ(CameraPosition(), a.expected.value_or(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, CameraArrivalTest,
+    testing::Values(Arrival{"FloorTwoToOneByLift", 2, 1, paintColour::yellow, kElevators},
+                    Arrival{"BonusToOne", 4, 1, paintColour::yellow, kElevators},
+                    Arrival{"HouseToOneInYellowCar", 3, 1, paintColour::yellow, kYellowCar},
+                    Arrival{"HouseToOneInRedCar", 3, 1, paintColour::red, kRedCar},
+                    Arrival{"FiveToOneStays", 5, 1, paintColour::yellow, std::nullopt},
+                    Arrival{"StartToOneStays", 0, 1, paintColour::yellow, std::nullopt},
+                    Arrival{"OneToTwo", 1, 2, paintColour::yellow, kScene02},
+                    Arrival{"HouseToTwo", 3, 2, paintColour::red, kScene02},
+                    Arrival{"OneToHouseByCar", 1, 3, paintColour::yellow, kCar},
+                    Arrival{"StartToHouse", 0, 3, paintColour::yellow, kSplash},
+                    Arrival{"TwoToHouseStays", 2, 3, paintColour::yellow, std::nullopt},
+                    Arrival{"OneToBonus", 1, 4, paintColour::yellow, kScene04},
+                    Arrival{"OneToSixStays", 1, 6, paintColour::yellow, std::nullopt},
+                    Arrival{"OneToStartStays", 1, 0, paintColour::yellow, std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraControllerTest, FirstSceneOfTheRunCountsAsComingFromTheStart) {
+  Load(3);
+  EXPECT_EQ(Camera().lastScene, 0);
+  EXPECT_EQ(CameraPosition(), kSplash);
+  EXPECT_EQ(Camera().CarColour, paintColour::yellow);
+}
+
+TEST_F(CameraControllerTest, LaterCopiesOfTheCameraDestroyThemselves) {
+  Load(1);
+  Camera_Controller* first = &Camera();
+  Load(2);
+  world.Frame();
+  EXPECT_EQ(&Camera(), first);
+  EXPECT_EQ(world.FindObjectsOfType<Camera_Controller>().size(), 1u);
+}
+
+TEST_F(CameraControllerTest, EdgeScrollStepsUntilTheLimitIsReachedOrPassed) {
+  Load(1);
+  Camera().leftScreenLimit = -1;
+  Camera().rightScreenLimit = 1;
+  Camera().transform().SetPosition({0.95f, 0, -100});
+
+  Camera().MoveCameraRightMethod();
+  EXPECT_NEAR(CameraPosition().x, 1.05f, 1e-5) << "the test comes before the step";
+  Camera().MoveCameraRightMethod();
+  EXPECT_NEAR(CameraPosition().x, 1.05f, 1e-5) << "beyond the limit: no scroll";
+
+  Camera().transform().SetPosition({1, 0, -100});
+  Camera().MoveCameraRightMethod();
+  EXPECT_FLOAT_EQ(CameraPosition().x, 1) << "exactly at the limit: no scroll";
+
+  Camera().transform().SetPosition({0, 0, -100});
+  Camera().MoveCameraLeftMethod();
+  EXPECT_NEAR(CameraPosition().x, -0.1f, 1e-5);
+  Camera().cameraIsMoving = true;
+  Camera().MoveCameraLeftMethod();
+  EXPECT_NEAR(CameraPosition().x, -0.1f, 1e-5) << "a moving camera refuses left scrolls";
+}
+
+TEST_F(CameraControllerTest, DrawerGlidesDownAndUpInHalfASecond) {
+  Load(1);
+  Camera().transform().SetPosition({10, 0, -100});
+  Input_Controller* router = world.FindObjectOfType<Input_Controller>();
+  ASSERT_EQ(Camera().UIManager.Get(), router) << "the router registers itself with the camera";
+
+  Camera().OpenCharacterDrawer();
+  EXPECT_TRUE(Camera().drawerIsOpen);
+  EXPECT_TRUE(router->drawerOpen);
+  RunSeconds(0.25);
+  EXPECT_NEAR(CameraPosition().y, -2.6f, 0.25f) << "half way down after half the glide";
+  EXPECT_EQ(Camera().CharacterDrawer->transform.Position(), (dh::Vec3{10, 0, 0}));
+  RunSeconds(0.3);
+  EXPECT_EQ(CameraPosition(), (dh::Vec3{10, -5.2f, -100}));
+  EXPECT_FALSE(Camera()._isLerping);
+
+  Camera().OpenCharacterDrawer();
+  EXPECT_FALSE(Camera().drawerIsOpen);
+  EXPECT_FALSE(router->drawerOpen);
+  RunSeconds(0.55);
+  EXPECT_EQ(CameraPosition(), (dh::Vec3{10, 0, -100}));
+}
+
+TEST_F(CameraControllerTest, SecondPressWithinTheGlideStartsFromTheOpenHeightAtOnce) {
+  Load(1);
+  Camera().OpenCharacterDrawer();
+  RunSeconds(0.1);
+  ASSERT_GT(CameraPosition().y, -2.0f);
+
+  Camera().OpenCharacterDrawer();
+  world.Frame();
+  EXPECT_LT(CameraPosition().y, -4.9f);
+  RunSeconds(0.55);
+  EXPECT_FLOAT_EQ(CameraPosition().y, 0);
+  EXPECT_FALSE(Camera().drawerIsOpen);
+}
+
+TEST_F(CameraControllerTest, CloseInOneFrameShutsTheDrawerAndItsTabsAtOnce) {
+  Load(1);
+  Input_Controller* router = world.FindObjectOfType<Input_Controller>();
+  auto* tabs = world.FindObjectOfType<DrawerTabsSpy>();
+  Camera().transform().SetPosition({7, 0, -100});
+  Camera().OpenCharacterDrawer();
+  RunSeconds(0.6);
+
+  Camera().CloseCDInOneFrame();
+
+  EXPECT_EQ(tabs->toggles, 1);
+  EXPECT_EQ(CameraPosition(), (dh::Vec3{7, 0, -100}));
+  EXPECT_EQ(Camera().CharacterDrawer->transform.Position(), (dh::Vec3{0, 0, 0}));
+  EXPECT_FALSE(Camera().drawerIsOpen);
+  EXPECT_FALSE(router->drawerOpen);
+}
+
+TEST_F(CameraControllerTest, ResetPutsTheCameraAtTheOrigin) {
+  Load(1);
+  Camera().transform().SetPosition({5, -5.2f, -100});
+  Camera().ResetCameraPosition();
+  EXPECT_EQ(CameraPosition(), (dh::Vec3{0, 0, -100}));
+}
+
+}  // namespace
