@@ -1,6 +1,7 @@
 #include "game/core/GameComponents.h"
 
 // One include and one line per game component type, grouped by area; each area adds its own.
+#include "game/dolls/ENV_FloorCollider.h"
 #include "game/input/CameraCollider.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Input_Controller.h"
@@ -13,6 +14,8 @@
 #include "game/state/PERSISTENCE.h"
 
 void RegisterGameComponents(dh::ComponentRegistry& registry) {
+  // dolls
+  registry.Register<ENV_FloorCollider>();
   // input
   registry.Register<CameraCollider>();
   registry.Register<Camera_Controller>();

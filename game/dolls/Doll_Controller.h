@@ -1,0 +1,183 @@
+#pragma once
+// A doll is an animal character that a finger picks up, carries and drops. The controller sits on
+// the doll's root object (physics layer 12). While the doll is carried it records the trigger
+// contacts it meets (floors through its foot, seats, beds, the drawer, masks, the screen edges);
+// on release those records decide where it ends up. Settling on a floor gives the doll its floor's
+// sorting layer and depth and the front-most order among all dolls (see FloorLevels.h).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Ref.h"
+#include "game/dolls/DollData.h"
+
+namespace dh {
+class AudioSource;
+class BoxCollider2D;
+class CapsuleCollider2D;
+class Collider2D;
+class ParticleSystem;
+class Rigidbody2D;
+class SortingGroup;
+class SpriteRenderer;
+struct Sprite;
+}  // namespace dh
+
+class CharacterDrawerSlotPart;
+class CharacterDrawerTabPart;
+class DollBodyPart;
+class DollFacePart;
+class DollHeadPart;
+class Doll_Persistence;
+
+/// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
+class Doll_Controller : public dh::Component {
+  DH_COMPONENT(Doll_Controller)
+ public:
+  DH_NESTED_ENUM(species, cat, kitten, BunnyAdult, BunnyChild)
+
+  using myDelegate01 = dh::Event<>;
+  using myDelegate02 = dh::Event<>;
+  using SortingGroupAdjustment = dh::Event<>;
+
+  /// Raised once per physics step while a carried doll touches the left or right screen edge.
+  inline static dh::PerRun<myDelegate01> MoveCameraLeft;
+  inline static dh::PerRun<myDelegate02> MoveCameraRight;
+  /// Raised by a doll that has just taken the front-most order; every other doll steps back.
+  inline static dh::PerRun<SortingGroupAdjustment> OnDollSortingGroupIncrement;
+
+  bool isBehindDoor = false;
+  int nextDollColour = 0;  ///< index of the last laser colour taken
+  dh::Color dollColour;    ///< the doll's own head colour
+  bool isGlowing = false;
+  bool isOnStaircase = false;  ///< settled on a staircase that leads to the other floor scene
+  bool isOverFloorMask = false;
+  bool isShopDoll = false;  ///< has no drawer slot and is never stored in the drawer
+  bool isPushingTrolley = false;
+  bool thisDollMovingCamera = false;
+  bool collidingWithStaircase = false;
+  int dollID = 0;  ///< index in PERSIST_DOLLS::allDolls
+  bool dollDataLoaded = false;
+  int currentLevel = 0;  ///< build index of the scene where the doll was last released
+  int currentCostume = 0;
+  DollData dollSavedState;
+  species thisDoll = species::cat;
+  bool isSelected = false;  ///< a finger holds the doll
+  dh::Ref<dh::GameObject> myCharacterDrawerTab;
+  dh::Ref<dh::GameObject> myCharacterDrawerSlot;
+  bool overCharacterDrawer = false;
+  bool myCDSlotActive = false;  ///< the doll's drawer tab is the one shown
+  dh::Ref<CharacterDrawerSlotPart> myCDSlot_Component;
+  dh::Ref<CharacterDrawerTabPart> myCDTab_Component;
+  bool isInCD = false;
+  bool scalesWhenSelected = true;
+  float scaleTo = 1.3f;  ///< scale factor while held
+  dh::Vec3 newScale;
+  dh::Vec3 OriginalScale;  ///< local scale restored on release
+  dh::Ref<dh::Rigidbody2D> myRigidbody2D;
+  dh::Ref<dh::SpriteRenderer> mySpriteRenderer;
+  dh::Ref<dh::GameObject> myLeftArm;
+  dh::Ref<dh::GameObject> myRightArm;
+  dh::Ref<dh::GameObject> myFeet;
+  dh::Ref<dh::GameObject> dollsArse;  ///< seat-contact object; seats and beds store it
+  dh::Ref<DollBodyPart> myBody;
+  dh::Ref<DollHeadPart> myHead;
+  dh::Ref<DollFacePart> myFace;
+  dh::Ref<dh::SortingGroup> mySortingGroup;
+  dh::Ref<dh::ParticleSystem> myParticleSystem;
+  dh::Ref<dh::Collider2D> myCollider2D;
+  dh::Ref<Doll_Persistence> myDollPersistence;
+  dh::Ref<dh::ParticleSystem> leftHandUnpurchased;
+  dh::Ref<dh::ParticleSystem> rightHandUnpurchased;
+  dh::Ref<dh::ParticleSystem> Sparkles;
+  dh::Ref<dh::GameObject> trolleyFeet;
+  dh::Ref<dh::CapsuleCollider2D> myPropMask;
+  dh::Ref<dh::BoxCollider2D> myDollMask;
+  bool overMask = false;  ///< touching a "DollMask" area: does not settle at all
+  dh::Ref<dh::AudioSource> myAudioSource;
+  bool collidingWithFloor = false;
+  int FloorLayer = 0;          ///< level of the last floor the foot touched
+  int FloorCollisionEnum = 0;  ///< collidesWith of that floor: 0 both, 1 dolls, 2 props
+  int myOrderInLayer = 0;
+  dh::Vec3 floorVector;   ///< world position of the last floor trigger the foot touched
+  bool boolFlag = false;  ///< true only while this doll raises the order event
+  dh::Vec3 offset;
+  bool OnChair = false;
+  dh::Ref<dh::GameObject> ChairTransform;  ///< last seat trigger entered; kept on exit
+  dh::Vec2 chairLocation;
+  bool inCar = false;
+  int carSeatNumber = 0;
+  bool OnBed = false;
+  dh::Ref<dh::GameObject> BedTransform;  ///< last bed trigger entered; kept on exit
+  int myBedNumber = 0;                   ///< bed the doll was last put into; 0 = none
+  dh::Vec2 bedLocation;
+  dh::Ref<dh::GameObject> myBlanket;
+  bool dollIsSleeping = false;
+  int newBlanketColour = 0;
+  int newBedDirection = 0;
+  std::shared_ptr<const dh::Sprite> redBlanket;
+  std::shared_ptr<const dh::Sprite> purpleBlanket;
+  std::shared_ptr<const dh::Sprite> yellowBlanket;
+  std::shared_ptr<const dh::Sprite> blueBlanket;
+  std::shared_ptr<const dh::Sprite> pinkBlanket;
+  std::shared_ptr<const dh::Sprite> greenBlanket;
+  std::shared_ptr<const dh::Sprite> lilacBlanket;
+  bool holdingPropInRightPaw = false;
+  bool unpurchasedPropInRightPaw = false;
+  bool holdingPropInLeftPaw = false;
+  bool unpurchasedPropInLeftPaw = false;
+  dh::Vec3 currentMousePositionInScreenSpace;
+  dh::Vec3 currentMousePositionInWorldSpace;
+  dh::Ref<dh::BoxCollider2D> CameraCollider;  ///< the camera's collider, handed over by PERSIST_DOLLS
+
+  void Reflect(dh::Reflector& r) override;
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void OnTriggerEnter2D(dh::Collider2D& other) override;
+  void OnTriggerStay2D(dh::Collider2D& other) override;
+  void OnTriggerExit2D(dh::Collider2D& other) override;
+
+  /// A finger picked the doll up.
+  void OnTouchBegan();
+  /// The finger let go.
+  void OnTouchEnded();
+  /// Settles the doll on the floor its foot touches, if the floor and the doll's state allow it.
+  void SetFloorLayer(int CollisionMask);
+  /// Draws the doll in front of every other doll; the others step back by one.
+  void AdjustDollOrderInLayer();
+  /// Steps back by one order (and one depth step) because another doll came to the front.
+  void ReducePositionInOrderInLayer();
+
+  /// A straight move over `overTime` seconds of game time, optionally growing from 1 to
+  /// `targetScale`; one step per frame.
+  dh::Routine MoveDoll(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleDoll, float targetScale);
+
+  void ChangeFurColour(dh::Color newColour);
+  void ChangeFaceColour(dh::Color newColour);
+  void ChangeFaceColourBack();
+  /// Records what a paw holds; `pawSide` is right = 0, left = 1.
+  void UpdateHeldPropStatus(int pawSide, bool isHoldingProp, bool propIsUnpurchased);
+
+ private:
+  void SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset);
+  void RecordFloorCheck();
+  void LetFall();
+  void HoldStill();
+  std::string SortingLayerName() const;
+  void SetSortingLayerName(const std::string& name);
+  void PlaySound();
+  void RaiseEdgeEvent(const dh::Collider2D& other);
+
+  dh::SubscriptionId orderSubscription_ = 0;
+  bool subscribed_ = false;
+  // The physics step in which this doll last raised each camera event: the doll has several
+  // colliders, and the camera should move one step per physics step however many touch the edge.
+  uint64_t leftEdgeStep_ = kNoStep;
+  uint64_t rightEdgeStep_ = kNoStep;
+  static constexpr uint64_t kNoStep = ~uint64_t{0};
+};
