@@ -1,9 +1,13 @@
 #include "game/input/Camera_Controller.h"
 
+#include <array>
+#include <utility>
+
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "game/core/CharacterDrawerToggle.h"
 #include "game/core/EdgeLimits.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/input/Input_Controller.h"
 #include "game/props/Prop_Controller.h"
 
@@ -67,17 +71,32 @@ void Camera_Controller::Awake() {
   CarColour = paintColour::yellow;
 }
 
+namespace {
+
+using EdgeScroll = void (Camera_Controller::*)();
+
+// The four class-wide edge events the camera answers, each with its scroll step.
+std::array<std::pair<dh::Event<>*, EdgeScroll>, 4> EdgeEvents() {
+  return {{{&*Doll_Controller::MoveCameraLeft, &Camera_Controller::MoveCameraLeftMethod},
+           {&*Doll_Controller::MoveCameraRight, &Camera_Controller::MoveCameraRightMethod},
+           {&*Prop_Controller::MoveCameraLeft, &Camera_Controller::MoveCameraLeftMethod},
+           {&*Prop_Controller::MoveCameraRight, &Camera_Controller::MoveCameraRightMethod}}};
+}
+
+}  // namespace
+
 void Camera_Controller::OnEnable() {
-  subscriptions_ = {
-      Prop_Controller::MoveCameraLeft->Subscribe([this] { MoveCameraLeftMethod(); }),
-      Prop_Controller::MoveCameraRight->Subscribe([this] { MoveCameraRightMethod(); }),
-  };
+  const auto events = EdgeEvents();
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const EdgeScroll scroll = events[i].second;
+    edgeSubscriptions_[i] = events[i].first->Subscribe([this, scroll] { (this->*scroll)(); });
+  }
   sceneLoadedSubscription_ = world().Scenes().sceneLoaded.Subscribe([this](int index) { OnSceneLoaded(index); });
 }
 
 void Camera_Controller::OnDisable() {
-  Prop_Controller::MoveCameraLeft->Unsubscribe(subscriptions_.at(0));
-  Prop_Controller::MoveCameraRight->Unsubscribe(subscriptions_.at(1));
+  const auto events = EdgeEvents();
+  for (std::size_t i = 0; i < events.size(); ++i) events[i].first->Unsubscribe(edgeSubscriptions_[i]);
   world().Scenes().sceneLoaded.Unsubscribe(sceneLoadedSubscription_);
 }
 

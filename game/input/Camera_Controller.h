@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -79,6 +81,6 @@ class Camera_Controller : public dh::Component {
   void UseSceneLimits(int buildIndex);
   void SetDrawerOpen(bool open);
 
-  std::vector<dh::SubscriptionId> subscriptions_;
+  std::array<dh::SubscriptionId, 4> edgeSubscriptions_{};
   dh::SubscriptionId sceneLoadedSubscription_ = 0;
 };

@@ -6,7 +6,9 @@
 
 #include "engine/core/World.h"
 #include "game/core/CharacterDrawerToggle.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/input/Input_Controller.h"
+#include "game/props/Prop_Controller.h"
 
 namespace {
 
@@ -134,6 +136,24 @@ TEST_F(CameraControllerTest, EdgeScrollStepsUntilTheLimitIsReachedOrPassed) {
   Camera().cameraIsMoving = true;
   Camera().MoveCameraLeftMethod();
   EXPECT_NEAR(CameraPosition().x, -0.1f, 1e-5) << "a moving camera refuses left scrolls";
+}
+
+TEST_F(CameraControllerTest, EachEdgeEventOfDollsAndPropsIsOneStepWhileTheCameraIsEnabled) {
+  Load(1);
+  Camera().leftScreenLimit = -10;
+  Camera().rightScreenLimit = 10;
+  Doll_Controller::MoveCameraRight->Raise();
+  Prop_Controller::MoveCameraRight->Raise();
+  Prop_Controller::MoveCameraRight->Raise();
+  EXPECT_NEAR(CameraPosition().x, 0.3f, 1e-5);
+  Doll_Controller::MoveCameraLeft->Raise();
+  Prop_Controller::MoveCameraLeft->Raise();
+  EXPECT_NEAR(CameraPosition().x, 0.1f, 1e-5);
+
+  Camera().SetEnabled(false);
+  Doll_Controller::MoveCameraRight->Raise();
+  Prop_Controller::MoveCameraLeft->Raise();
+  EXPECT_NEAR(CameraPosition().x, 0.1f, 1e-5) << "a disabled camera no longer listens";
 }
 
 TEST_F(CameraControllerTest, DrawerGlidesDownAndUpInHalfASecond) {
