@@ -256,7 +256,7 @@ FieldRef FieldRef::Of(T& v) {
 template <class C, class... A>
 void Reflector::method(std::string_view name, void (C::*fn)(A...)) {
   static_assert(sizeof...(A) <= 1, "a bindable operation takes at most one argument");
-  MethodInfo info{name};
+  MethodInfo info{name, ArgKind::None, nullptr};
   if constexpr (sizeof...(A) == 0) {
     info.call = [fn](Component& c, const MethodArg&) { (static_cast<C&>(c).*fn)(); };
   } else {

@@ -2,6 +2,7 @@
 
 namespace dh {
 
+class Component;
 class World;
 
 /// An engine module that takes part in the frame (input, physics, drawing). Systems are called in

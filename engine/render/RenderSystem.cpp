@@ -1,0 +1,164 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+
+namespace dh {
+
+namespace {
+
+// Creation order of the object, then the component's place on it: unique and stable per run.
+uint64_t SequenceOf(const Component& component) {
+  const GameObject& owner = component.gameObject();
+  uint64_t slot = 0;
+  const auto& all = owner.Components();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].get() == &component) slot = i;
+  return (owner.CreationIndex() << 8) | std::min<uint64_t>(slot, 255);
+}
+
+// True when a sorts before b (is drawn behind it).
+bool Before(const auto& a, const auto& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.depth != b.depth) return a.depth > b.depth;  // farther from the camera first
+  return a.sequence < b.sequence;
+}
+
+}  // namespace
+
+void RenderSystem::EndFrame(World&) {
+  Rebuild();
+}
+
+const DrawList& RenderSystem::Rebuild() {
+  list_.Clear();
+  BuildView();
+  BuildWorldItems();
+  list_.worldCount = list_.items.size();
+  for (auto& overlay : overlays_) overlay(list_);
+  return list_;
+}
+
+void RenderSystem::BuildView() {
+  const Screen& screen = world_.System<Screen>();
+  DrawView& view = list_.view;
+  view = DrawView{};
+  view.screenWidth = screen.width;
+  view.screenHeight = screen.height;
+  const Camera* camera = Camera::Main(world_);
+  if (!camera) return;
+  view.hasCamera = true;
+  view.cameraPosition = camera->transform().Position();
+  view.orthographicSize = camera->orthographicSize;
+  view.background = camera->backgroundColor;
+}
+
+RenderSystem::SortKey RenderSystem::KeyOf(const SortingGroup& group) const {
+  const SortingLayers& layers = world_.System<SortingLayers>();
+  return {layers.Index(group.sortingLayerName), group.sortingOrder, group.transform().Position().z,
+          SequenceOf(group)};
+}
+
+// A renderer's path: the key of each enclosing sorting group, outermost first, then its own.
+void RenderSystem::AppendPath(const Renderer& renderer) {
+  const std::size_t begin = keys_.size();
+  for (const GameObject* o = &renderer.gameObject(); o; o = o->Parent()) {
+    auto it = groups_.find(o);
+    if (it != groups_.end()) keys_.push_back(KeyOf(*it->second));
+  }
+  std::reverse(keys_.begin() + static_cast<std::ptrdiff_t>(begin), keys_.end());
+  const DrawItem& item = unsorted_.back();
+  keys_.push_back({item.layerIndex, item.order, item.depth, SequenceOf(renderer)});
+  paths_.push_back({begin, keys_.size() - begin});
+}
+
+void RenderSystem::BuildWorldItems() {
+  const SortingLayers& layers = world_.System<SortingLayers>();
+  keys_.clear();
+  paths_.clear();
+  unsorted_.clear();
+  for (const Renderer* renderer : renderers_) {
+    DrawItem item;
+    if (!renderer->MakeDrawItem(item)) continue;
+    item.sortingLayer = renderer->sortingLayerName;
+    item.layerIndex = layers.Index(renderer->sortingLayerName);
+    item.order = renderer->sortingOrder;
+    item.object = &renderer->gameObject();
+    unsorted_.push_back(std::move(item));
+    AppendPath(*renderer);
+  }
+  orderOfItems_.resize(unsorted_.size());
+  for (std::size_t i = 0; i < orderOfItems_.size(); ++i) orderOfItems_[i] = i;
+  std::sort(orderOfItems_.begin(), orderOfItems_.end(), [&](std::size_t a, std::size_t b) {
+    const Path& pa = paths_[a];
+    const Path& pb = paths_[b];
+    // Keys are unique per group or renderer, so paths differ at the first level where two items
+    // stop sharing a group, and neither path is a prefix of the other.
+    for (std::size_t i = 0; i < pa.count && i < pb.count; ++i) {
+      const SortKey& ka = keys_[pa.begin + i];
+      const SortKey& kb = keys_[pb.begin + i];
+      if (ka.sequence == kb.sequence) continue;
+      return Before(ka, kb);
+    }
+    return pa.count < pb.count;
+  });
+  list_.items.reserve(unsorted_.size());
+  for (std::size_t i : orderOfItems_) list_.items.push_back(std::move(unsorted_[i]));
+}
+
+// ---------------------------------------------------------------- registries
+
+void RenderSystem::Add(Renderer& renderer) {
+  if (renderer.registryIndex_ >= 0) return;
+  renderer.registryIndex_ = static_cast<int>(renderers_.size());
+  renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+  const int i = renderer.registryIndex_;
+  if (i < 0) return;
+  renderers_[i] = renderers_.back();
+  renderers_[i]->registryIndex_ = i;
+  renderers_.pop_back();
+  renderer.registryIndex_ = -1;
+}
+
+void RenderSystem::Add(SortingGroup& group) {
+  groups_.emplace(&group.gameObject(), &group);
+}
+
+void RenderSystem::Remove(SortingGroup& group) {
+  auto it = groups_.find(&group.gameObject());
+  if (it == groups_.end() || it->second != &group) return;
+  groups_.erase(it);
+  // A second group on the same object takes over.
+  for (SortingGroup* other : group.gameObject().GetComponents<SortingGroup>())
+    if (other != &group && other->IsActiveAndEnabled()) groups_.emplace(&group.gameObject(), other);
+}
+
+void RenderSystem::Add(Camera& camera) {
+  if (std::find(cameras_.begin(), cameras_.end(), &camera) != cameras_.end()) return;
+  auto at = std::upper_bound(cameras_.begin(), cameras_.end(), &camera, [](const Camera* a, const Camera* b) {
+    return a->gameObject().CreationIndex() < b->gameObject().CreationIndex();
+  });
+  cameras_.insert(at, &camera);
+}
+
+void RenderSystem::Remove(Camera& camera) {
+  std::erase(cameras_, &camera);
+}
+
+void RenderSystem::ComponentFreed(Component& component) {
+  if (auto* r = dynamic_cast<Renderer*>(&component)) Remove(*r);
+  if (auto* g = dynamic_cast<SortingGroup*>(&component)) Remove(*g);
+  if (auto* c = dynamic_cast<Camera*>(&component)) Remove(*c);
+}
+
+}  // namespace dh

@@ -1,0 +1,74 @@
+#pragma once
+// Builds the frame's draw list at the end of every frame. Renderers, sorting groups and cameras
+// register themselves while they are enabled on active objects, so the build never walks the whole
+// scene. Sort rule: sorting-layer index, then order in layer, then depth (farther first), then
+// creation order. A sorting group takes part in that rule as one unit with its own layer, order
+// and depth; its members are sorted by the same rule among themselves, nested groups likewise.
+#include <functional>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/render/DrawList.h"
+
+namespace dh {
+
+class Camera;
+class GameObject;
+class Renderer;
+class SortingGroup;
+
+class RenderSystem : public WorldSystem {
+ public:
+  explicit RenderSystem(World& world) : world_(world) {}
+
+  void EndFrame(World& world) override;
+  void ComponentFreed(Component& component) override;
+
+  /// The list built at the end of the latest frame.
+  const DrawList& LastDrawList() const { return list_; }
+  /// Builds the list now, from the scene as it is (tools and tests).
+  const DrawList& Rebuild();
+
+  /// Adds screen-space items after the world items (the interface does).
+  using Overlay = std::function<void(DrawList&)>;
+  void AddOverlay(Overlay overlay) { overlays_.push_back(std::move(overlay)); }
+
+  void Add(Renderer& renderer);
+  void Remove(Renderer& renderer);
+  void Add(SortingGroup& group);
+  void Remove(SortingGroup& group);
+  void Add(Camera& camera);
+  void Remove(Camera& camera);
+  /// Enabled cameras on active objects, by creation order.
+  const std::vector<Camera*>& Cameras() const { return cameras_; }
+
+ private:
+  struct SortKey {
+    int layer;
+    int order;
+    float depth;
+    uint64_t sequence;
+  };
+  void BuildView();
+  void BuildWorldItems();
+  void AppendPath(const Renderer& renderer);
+  SortKey KeyOf(const SortingGroup& group) const;
+
+  World& world_;
+  DrawList list_;
+  std::vector<Renderer*> renderers_;
+  std::unordered_map<const GameObject*, SortingGroup*> groups_;
+  std::vector<Camera*> cameras_;
+  std::vector<Overlay> overlays_;
+  // Scratch space of a build, kept to reuse its memory.
+  std::vector<SortKey> keys_;
+  struct Path {
+    std::size_t begin, count;
+  };
+  std::vector<Path> paths_;
+  std::vector<DrawItem> unsorted_;
+  std::vector<std::size_t> orderOfItems_;
+};
+
+}  // namespace dh

@@ -1,0 +1,25 @@
+#include "engine/ui/Image.h"
+
+#include "engine/core/World.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/UiSystem.h"
+
+namespace dh {
+
+void Image::Reflect(Reflector& r) {
+  r.field("sprite", sprite);
+  r.field("color", color);
+  r.field("fillMethod", fillMethod);
+  r.field("fillAmount", fillAmount);
+  r.field("raycastTarget", raycastTarget);
+}
+
+void Image::OnEnable() {
+  world().System<UiSystem>().Add(*this);
+}
+
+void Image::OnDisable() {
+  if (auto* ui = world().FindSystem<UiSystem>()) ui->Remove(*this);
+}
+
+}  // namespace dh

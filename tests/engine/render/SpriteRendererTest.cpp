@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/core/World.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace dh {
+namespace {
+
+void ExpectNear(Vec2 a, Vec2 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-4f);
+  EXPECT_NEAR(a.y, b.y, 1e-4f);
+}
+
+class SpriteItem : public testing::Test {
+ protected:
+  SpriteItem() {
+    auto s = std::make_shared<Sprite>();
+    s->size = {2, 1};
+    s->pivot = {0, 0};  // bottom-left corner at the object's position
+    s->color = {1, 0.5f, 1, 1};
+    sprite = s;
+    object = world.CreateObject("thing");
+    renderer = object->AddComponent<SpriteRenderer>();
+    renderer->sprite = sprite;
+    renderer->color = {0.5f, 1, 1, 0.5f};
+    world.Awaken(object);
+  }
+  const DrawItem& Item() {
+    world.Frame();
+    const DrawList& list = world.System<RenderSystem>().LastDrawList();
+    EXPECT_EQ(list.items.size(), 1u);
+    return list.items.front();
+  }
+  World world;
+  std::shared_ptr<const Sprite> sprite;
+  GameObject* object;
+  SpriteRenderer* renderer;
+};
+
+TEST_F(SpriteItem, CornersFollowPivotScaleAndPosition) {
+  object->transform.SetPosition({10, 20, -3});
+  object->transform.SetLocalScale({2, 3, 1});
+  const DrawItem& item = Item();
+  ExpectNear(item.corners[0], {10, 20});
+  ExpectNear(item.corners[2], {14, 23});
+  ExpectNear(item.center, {12, 21.5f});
+  ExpectNear(item.size, {4, 3});
+  EXPECT_FLOAT_EQ(item.depth, -3);
+  EXPECT_EQ(item.color, (Color{0.5f, 0.5f, 1, 0.5f}));
+  EXPECT_EQ(item.sprite, sprite);
+}
+
+TEST_F(SpriteItem, RotationTurnsAboutThePivot) {
+  object->transform.SetRotation(90);
+  const DrawItem& item = Item();
+  ExpectNear(item.corners[0], {0, 0});
+  ExpectNear(item.corners[1], {0, 2});  // the 2-unit edge now points up
+  ExpectNear(item.corners[3], {-1, 0});
+  EXPECT_FLOAT_EQ(item.rotation, 90);
+}
+
+// A flip mirrors about the pivot; a negative scale does the same, and both together cancel.
+TEST_F(SpriteItem, FlipsAndNegativeScaleMirrorAboutThePivot) {
+  renderer->flipX = true;
+  const DrawItem& flipped = Item();
+  EXPECT_TRUE(flipped.flipX);
+  ExpectNear(flipped.corners[0], {-2, 0});
+  ExpectNear(flipped.corners[2], {0, 1});
+  object->transform.SetLocalScale({-1, 1, 1});
+  const DrawItem& both = Item();
+  EXPECT_FALSE(both.flipX);
+  ExpectNear(both.corners[0], {0, 0});
+  renderer->flipX = false;
+  renderer->flipY = true;
+  const DrawItem& mirrored = Item();
+  EXPECT_TRUE(mirrored.flipX);
+  EXPECT_TRUE(mirrored.flipY);
+  ExpectNear(mirrored.corners[0], {-2, -1});
+}
+
+}  // namespace
+}  // namespace dh
