@@ -10,7 +10,8 @@ std::string AnalyticsEvent::ToJson() const {
   nlohmann::ordered_json vals = nlohmann::ordered_json::object();
   for (const auto& [k, v] : values) std::visit([&](const auto& x) { vals[k] = x; }, v);
   j["values"] = vals;
-  return j.dump();
+  // Names come from scene data: a broken byte sequence is replaced rather than thrown.
+  return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
 JsonLinesAnalytics::JsonLinesAnalytics(const std::string& path) : out_(path, std::ios::app) {}
@@ -21,7 +22,9 @@ void JsonLinesAnalytics::Send(const AnalyticsEvent& event) {
   out_.flush();
 }
 
-Analytics::Analytics() : memory_(std::make_shared<MemoryAnalytics>()) { sinks_.push_back(memory_); }
+Analytics::Analytics() : memory_(std::make_shared<MemoryAnalytics>()) {
+  sinks_.push_back(memory_);
+}
 
 void Analytics::Send(const std::string& name, std::map<std::string, AnalyticsValue> values) {
   AnalyticsEvent event{name, std::move(values)};

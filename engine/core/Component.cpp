@@ -4,9 +4,13 @@
 
 namespace dh {
 
-Transform& Component::transform() const { return owner_->transform; }
+Transform& Component::transform() const {
+  return owner_->transform;
+}
 
-World& Component::world() const { return owner_->world(); }
+World& Component::world() const {
+  return owner_->world();
+}
 
 bool Component::IsActiveAndEnabled() const {
   return enabled_ && !destroyed_ && owner_ && owner_->ActiveInHierarchy() && !owner_->IsDestroyed();
@@ -15,7 +19,8 @@ bool Component::IsActiveAndEnabled() const {
 void Component::SetEnabled(bool on) {
   if (enabled_ == on) return;
   enabled_ = on;
-  if (!owner_ || !owner_->IsLive()) return;
+  // A destroyed component hears nothing more until its goodbye at the end of the frame.
+  if (!owner_ || !owner_->IsLive() || destroyed_ || owner_->IsDestroyed()) return;
   if (on) {
     owner_->world().DeliverEnable(*this);
   } else {
@@ -25,6 +30,7 @@ void Component::SetEnabled(bool on) {
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   World& w = world();
+  if (destroyed_) return {};  // its routines could outlive it
   RoutineHandle handle = w.Routines().Start(std::move(routine), *owner_, this);
   if (!handle.Task().lock() && !owner_->ActiveInHierarchy())
     w.GetLog().Write("Routine not started: " + owner_->name + " is inactive");
@@ -32,8 +38,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return handle;
 }
 
-void Component::StopRoutine(const RoutineHandle& handle) { world().Routines().Stop(handle); }
+void Component::StopRoutine(const RoutineHandle& handle) {
+  world().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { world().Routines().StopStartedBy(*this); }
+void Component::StopAllRoutines() {
+  world().Routines().StopStartedBy(*this);
+}
 
 }  // namespace dh

@@ -19,14 +19,16 @@ class Transform;
 class World;
 
 /// Declares the type name that scene files and dumps use, and the factory cloning needs.
-#define DH_COMPONENT(Type)                                                               \
- public:                                                                                 \
-  static constexpr std::string_view kTypeName = #Type;                                   \
-  std::string_view TypeName() const override { return kTypeName; }                       \
-  std::unique_ptr<::dh::Component> NewOfSameType() const override {                      \
-    return ::dh::MakeComponent<Type>();                                                  \
-  }                                                                                      \
-                                                                                         \
+#define DH_COMPONENT(Type)                                          \
+ public:                                                            \
+  static constexpr std::string_view kTypeName = #Type;              \
+  std::string_view TypeName() const override {                      \
+    return kTypeName;                                               \
+  }                                                                 \
+  std::unique_ptr<::dh::Component> NewOfSameType() const override { \
+    return ::dh::MakeComponent<Type>();                             \
+  }                                                                 \
+                                                                    \
  public:
 
 enum Hook : uint32_t {
@@ -94,12 +96,14 @@ class Component : public Object {
 
   GameObject* owner_ = nullptr;
   uint32_t hooks_ = 0;
+  bool hooksKnown_ = false;  // made by MakeComponent, which knows the overridden hooks
   bool enabled_ = true;
   bool awoken_ = false;
   bool enableDelivered_ = false;  // OnEnable was called and OnDisable not yet
   bool started_ = false;
   bool startQueued_ = false;
   bool destroyed_ = false;
+  bool destroyDelivered_ = false;  // OnDestroy has run (or was skipped); never twice
 };
 
 template <class T>
@@ -117,6 +121,7 @@ std::unique_ptr<Component> MakeComponent() {
   static_assert(std::is_base_of_v<Component, T>);
   auto c = std::make_unique<T>();
   c->hooks_ = HooksOf<T>();
+  c->hooksKnown_ = true;
   return c;
 }
 

@@ -17,6 +17,12 @@ GameObject* GameObject::Root() {
   return o;
 }
 
+bool GameObject::KeptAcrossLoads() const {
+  const GameObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->keptAcrossLoads_;
+}
+
 bool GameObject::IsChildOf(const GameObject* ancestor) const {
   for (const GameObject* o = this; o; o = o->parent_)
     if (o == ancestor) return true;
@@ -47,12 +53,16 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  // An object taken out of a kept tree stays kept (a doll lifted out of the run-wide list must
+  // survive a load while carried); one moved into a tree goes wherever that tree goes.
+  const bool wasKept = KeptAcrossLoads();
   Vec3 position = transform.Position();
   float rotation = transform.Rotation();
   Vec3 scale = transform.LossyScale();
   if (parent_) std::erase(parent_->children_, this);
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
+  keptAcrossLoads_ = !parent_ && wasKept;
   if (worldPositionStays) {
     Vec3 parentScale = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};
     auto divide = [](float v, float s) { return s == 0 ? v : v / s; };
@@ -72,6 +82,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   assert(component);
   Component* c = component.get();
+  // Made without MakeComponent: which hooks it overrides is unknown, so schedule them all.
+  if (!c->hooksKnown_) c->hooks_ = kHookFixedUpdate | kHookUpdate | kHookLateUpdate;
   c->owner_ = this;
   components_.push_back(std::move(component));
   world_->Attach(*this, c);

@@ -64,7 +64,8 @@ class GameObject : public Object {
   bool IsDestroyed() const { return destroyPending_; }
   /// Lifecycle has started (Awake was run for the components).
   bool IsLive() const { return live_; }
-  bool KeptAcrossLoads() const { return keptAcrossLoads_; }
+  /// Whether the object's tree is kept across scene loads (set on its root).
+  bool KeptAcrossLoads() const;
   uint64_t CreationIndex() const { return creationIndex_; }
 
  private:

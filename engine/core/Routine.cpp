@@ -43,14 +43,18 @@ static void BeginWait(Routine::Handle h, WaitKind kind) {
   task->waitStamp = kind == WaitKind::PhysicsStep ? t.fixedStepCount : t.frameCount;
 }
 
-void WaitFrame::await_suspend(Routine::Handle h) const noexcept { BeginWait(h, WaitKind::Frame); }
+void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
+  BeginWait(h, WaitKind::Frame);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   BeginWait(h, WaitKind::Seconds);
   if (RoutineTask* task = h.promise().task) task->wakeTime = task->scheduler->Time().time + seconds;
 }
 
-void WaitPhysicsStep::await_suspend(Routine::Handle h) const noexcept { BeginWait(h, WaitKind::PhysicsStep); }
+void WaitPhysicsStep::await_suspend(Routine::Handle h) const noexcept {
+  BeginWait(h, WaitKind::PhysicsStep);
+}
 
 bool RoutineHandle::Running() const {
   auto t = task_.lock();
@@ -62,10 +66,14 @@ void RoutineHandle::await_suspend(Routine::Handle h) const noexcept {
   if (RoutineTask* task = h.promise().task) task->waitingFor = task_;
 }
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+  StopAll();
+}
 
+// Stopping destroys coroutine frames, whose locals may in turn start or stop routines; the
+// loops below therefore walk by index and never hold a reference into tasks_.
 void RoutineScheduler::StopAll() {
-  for (auto& t : tasks_) Finish(*t);
+  for (std::size_t i = 0; i < tasks_.size(); ++i) Finish(*tasks_[i]);
   tasks_.clear();
 }
 
@@ -102,15 +110,19 @@ void RoutineScheduler::Finish(RoutineTask& task) {
 
 bool RoutineScheduler::IsDue(const RoutineTask& task, bool physicsPhase) const {
   switch (task.wait) {
-    case WaitKind::Frame: return !physicsPhase && time_.frameCount > task.waitStamp;
+    case WaitKind::Frame:
+      return !physicsPhase && time_.frameCount > task.waitStamp;
     // A hair of tolerance so that waits of whole steps land on the step that reaches them.
-    case WaitKind::Seconds: return !physicsPhase && time_.time + 1e-9 >= task.wakeTime;
-    case WaitKind::PhysicsStep: return physicsPhase && time_.fixedStepCount > task.waitStamp;
+    case WaitKind::Seconds:
+      return !physicsPhase && time_.time + 1e-9 >= task.wakeTime;
+    case WaitKind::PhysicsStep:
+      return physicsPhase && time_.fixedStepCount > task.waitStamp;
     case WaitKind::Task: {
       auto other = task.waitingFor.lock();
       return !physicsPhase && (!other || other->finished);
     }
-    case WaitKind::None: return false;
+    case WaitKind::None:
+      return false;
   }
   return false;
 }
@@ -129,14 +141,15 @@ void RoutineScheduler::ResumePhysicsWaits() {
   const std::size_t count = tasks_.size();
   for (std::size_t i = 0; i < count; ++i) {
     std::shared_ptr<RoutineTask> task = tasks_[i];
+    if (!task->finished && task->ownerAlive.expired()) Finish(*task);
     if (!task->finished && IsDue(*task, true)) Step(task);
   }
   Sweep();
 }
 
 void RoutineScheduler::Sweep() {
-  for (auto& t : tasks_)
-    if (t->finished && !t->running) Finish(*t);
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i]->finished && !tasks_[i]->running) Finish(*tasks_[i]);
   std::erase_if(tasks_, [](const std::shared_ptr<RoutineTask>& t) { return t->finished; });
 }
 
@@ -145,13 +158,13 @@ void RoutineScheduler::Stop(const RoutineHandle& handle) {
 }
 
 void RoutineScheduler::StopOwnedBy(const GameObject& owner) {
-  for (auto& t : tasks_)
-    if (t->owner == &owner) Finish(*t);
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i]->owner == &owner) Finish(*tasks_[i]);
 }
 
 void RoutineScheduler::StopStartedBy(const Component& starter) {
-  for (auto& t : tasks_)
-    if (t->starter == &starter) Finish(*t);
+  for (std::size_t i = 0; i < tasks_.size(); ++i)
+    if (tasks_[i]->starter == &starter) Finish(*tasks_[i]);
 }
 
 std::vector<std::string> RoutineScheduler::TakeFailures() {

@@ -54,7 +54,8 @@ class Routine {
   }
 
   // Awaiting a routine runs it inline as a sub-routine; the awaiting routine continues when it ends.
-  bool await_ready() noexcept { return false; }
+  // An empty (moved-from) routine has nothing to run: awaiting it continues at once.
+  bool await_ready() noexcept { return !h_ || h_.done(); }
   std::coroutine_handle<> await_suspend(Handle parent) noexcept;
   void await_resume() noexcept {}
 

@@ -13,11 +13,17 @@ uint64_t gRunId = 0;
 }  // namespace
 
 namespace detail {
-uint64_t CurrentRunId() { return gRunId; }
+uint64_t CurrentRunId() {
+  return gRunId;
+}
 }  // namespace detail
 
-World* World::Current() { return gCurrent; }
-uint64_t World::RunId() { return gRunId; }
+World* World::Current() {
+  return gCurrent;
+}
+uint64_t World::RunId() {
+  return gRunId;
+}
 
 World::World(uint64_t seed) : random_(seed) {
   assert(!gCurrent && "one world at a time");
@@ -28,7 +34,11 @@ World::World(uint64_t seed) : random_(seed) {
 World::~World() {
   // Routines first: their frames may hold pointers into components.
   routines_.StopAll();
-  for (auto& o : objects_) o->KillReferences();
+  for (auto& o : objects_) {
+    o->KillReferences();
+    for (auto& c : o->components_)
+      for (auto& s : systems_) s->ComponentFreed(*c);
+  }
   objects_.clear();
   systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;
@@ -53,8 +63,6 @@ void World::Attach(GameObject& object, Component* c) {
   c->awoken_ = true;
   c->Awake();
   DeliverEnable(*c);
-  c->startQueued_ = true;
-  startQueue_.push_back(c);
 }
 
 static void CollectTree(GameObject* o, std::vector<GameObject*>& out) {
@@ -77,16 +85,8 @@ void World::Awaken(const std::vector<GameObject*>& roots) {
       c->Awake();
     }
   }
-  for (GameObject* o : objects) {
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component* c = o->components_[i].get();
-      DeliverEnable(*c);
-      if (!c->startQueued_) {
-        c->startQueued_ = true;
-        startQueue_.push_back(c);
-      }
-    }
-  }
+  for (GameObject* o : objects)
+    for (std::size_t i = 0; i < o->components_.size(); ++i) DeliverEnable(*o->components_[i]);
 }
 
 void World::DeliverEnable(Component& c) {
@@ -95,13 +95,33 @@ void World::DeliverEnable(Component& c) {
       o.destroyPending_)
     return;
   c.enableDelivered_ = true;
+  // Start waits for the first frame in which the component is active and enabled.
+  if (!c.started_ && !c.startQueued_) {
+    c.startQueued_ = true;
+    startQueue_.push_back(&c);
+  }
   c.OnEnable();
 }
 
 void World::DeliverDisable(Component& c) {
+  // A destroyed component gets its OnDisable with its OnDestroy, at the end of the frame.
+  if (c.destroyed_ || c.owner_->destroyPending_) return;
+  EndEnable(c);
+}
+
+void World::EndEnable(Component& c) {
   if (!c.enableDelivered_) return;
   c.enableDelivered_ = false;
   c.OnDisable();
+}
+
+void World::SayGoodbye(Component& c) {
+  if (c.destroyDelivered_) return;
+  c.destroyDelivered_ = true;
+  c.destroyed_ = true;
+  c.KillReferences();
+  if (c.awoken_) c.OnDestroy();
+  anythingToFree_ = true;
 }
 
 void World::ActivationChanged(GameObject& object, bool wasActive) {
@@ -109,6 +129,7 @@ void World::ActivationChanged(GameObject& object, bool wasActive) {
   std::vector<GameObject*> tree;
   CollectTree(&object, tree);
   for (GameObject* o : tree) {
+    if (o->destroyPending_) continue;  // already stopped; its goodbye comes at the end of the frame
     if (!o->activeInHierarchy_) routines_.StopOwnedBy(*o);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
       Component& c = *o->components_[i];
@@ -197,7 +218,8 @@ GameObject* World::Instantiate(const GameObject& original, GameObject* parent) {
   return root;
 }
 
-GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent) {
+GameObject* World::Instantiate(const GameObject& original, Vec3 position, float rotation,
+                               GameObject* parent) {
   GameObject* root = CloneWithFields(original, parent);
   root->transform.SetRotation(rotation);
   root->transform.SetPosition(position);
@@ -217,36 +239,41 @@ void World::Destroy(GameObject* object) {
   std::vector<GameObject*> tree;
   CollectTreeAll(object, tree);
   for (GameObject* o : tree) {
+    if (o->destroyPending_) continue;
     o->destroyPending_ = true;
     o->KillReferences();
     for (auto& c : o->components_) c->KillReferences();
+    routines_.StopOwnedBy(*o);
+    // Every member is listed, so one moved out of the tree before the end of the frame still goes.
+    pendingObjectDestroys_.push_back(o);
   }
-  pendingObjectDestroys_.push_back(object);
 }
 
 void World::Destroy(Component* component) {
   if (!component || component->destroyed_) return;
   component->destroyed_ = true;
   component->KillReferences();
+  routines_.StopStartedBy(*component);
   pendingComponentDestroys_.push_back(component);
 }
 
 void World::CarryOutDestroys() {
+  ++freeHold_;
   // Handlers may destroy more; keep going until nothing is pending.
   while (!pendingObjectDestroys_.empty() || !pendingComponentDestroys_.empty()) {
     auto components = std::move(pendingComponentDestroys_);
     pendingComponentDestroys_.clear();
     for (Component* c : components) {
       if (c->owner_->destroyPending_) continue;  // goes with its object
-      DeliverDisable(*c);
-      routines_.StopStartedBy(*c);
-      if (c->awoken_) c->OnDestroy();
-      anythingToFree_ = true;
+      EndEnable(*c);
+      SayGoodbye(*c);
+      routines_.StopStartedBy(*c);  // any its goodbye started
     }
     auto objects = std::move(pendingObjectDestroys_);
     pendingObjectDestroys_.clear();
     for (GameObject* o : objects) DestroyNow(*o);
   }
+  --freeHold_;
   FreeMarked();
 }
 
@@ -259,15 +286,10 @@ void World::DestroyNow(GameObject& root) {
     o->destroyPending_ = true;
     o->KillReferences();
     routines_.StopOwnedBy(*o);
-    for (auto& c : o->components_) DeliverDisable(*c);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) EndEnable(*o->components_[i]);
   }
   for (GameObject* o : tree)
-    for (std::size_t i = 0; i < o->components_.size(); ++i) {
-      Component& c = *o->components_[i];
-      c.destroyed_ = true;
-      c.KillReferences();
-      if (c.awoken_) c.OnDestroy();
-    }
+    for (std::size_t i = 0; i < o->components_.size(); ++i) SayGoodbye(*o->components_[i]);
   if (root.parent_) std::erase(root.parent_->children_, &root);
   root.parent_ = nullptr;
   for (GameObject* o : tree) o->freed_ = true;
@@ -275,7 +297,7 @@ void World::DestroyNow(GameObject& root) {
 }
 
 void World::FreeMarked() {
-  if (!anythingToFree_) return;
+  if (!anythingToFree_ || freeHold_ > 0) return;
   anythingToFree_ = false;
   auto gone = [](Component* c) { return c->destroyed_ || c->owner_->freed_; };
   for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &startQueue_}) std::erase_if(*list, gone);
@@ -297,21 +319,18 @@ void World::FreeMarked() {
 // ---------------------------------------------------------------- frames
 
 void World::RunPendingStarts() {
-  std::vector<Component*> waiting;
+  // Starts may enable further components; those start in this round too.
   while (!startQueue_.empty()) {
     auto queue = std::move(startQueue_);
     startQueue_.clear();
     for (Component* c : queue) {
-      if (c->destroyed_ || c->started_) continue;
-      if (!c->IsActiveAndEnabled()) {
-        waiting.push_back(c);
-        continue;
-      }
+      c->startQueued_ = false;
+      // One disabled again before its first frame is queued anew by its next OnEnable.
+      if (c->started_ || !c->IsActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
     }
   }
-  startQueue_ = std::move(waiting);
 }
 
 void World::Dispatch(std::vector<Component*>& list, void (Component::*hook)()) {
@@ -323,11 +342,11 @@ void World::Dispatch(std::vector<Component*>& list, void (Component::*hook)()) {
 }
 
 void World::PhysicsSteps() {
-  const double step = time_.fixedDeltaTime;
-  while (accumulator_ + 1e-9 >= step) {
-    accumulator_ -= step;
-    time_.fixedTime += step;
+  // A hair of tolerance so that frames of whole steps never lose one to rounding.
+  while (accumulator_ + 1e-9 >= kFixedStep) {
+    accumulator_ -= kFixedStep;
     ++time_.fixedStepCount;
+    time_.fixedTime = kFixedStep * static_cast<double>(time_.fixedStepCount);
     time_.inFixedStep = true;
     RunPendingStarts();
     Dispatch(fixedUpdates_, &Component::FixedUpdate);
@@ -340,11 +359,26 @@ void World::PhysicsSteps() {
 
 void World::Frame(double dt) {
   dt = std::clamp(dt, 0.0, kMaxFrameTime);
-  scenes_.CarryOutPendingLoad();
+  // The clock moves first, so that whatever the scene load starts (waits, routines) counts as
+  // part of this frame.
   ++time_.frameCount;
   time_.deltaTime = static_cast<float>(dt);
   time_.time += dt;
   accumulator_ += dt;
+  RunFrameStages();
+  CarryOutDestroys();
+  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
+}
+
+// Steps 1 to 5 up to the destroys. Lists are walked by index throughout, so nothing may be
+// freed meanwhile: a scene loaded at once from inside the frame frees its old objects later.
+void World::RunFrameStages() {
+  struct Hold {
+    int& n;
+    explicit Hold(int& count) : n(count) { ++n; }
+    ~Hold() { --n; }
+  } hold(freeHold_);
+  scenes_.CarryOutPendingLoad();
   for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame(*this);
   PhysicsSteps();
   RunPendingStarts();
@@ -352,8 +386,6 @@ void World::Frame(double dt) {
   routines_.ResumeFrameWaits();
   FlushRoutineFailures();
   Dispatch(lateUpdates_, &Component::LateUpdate);
-  CarryOutDestroys();
-  for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i]->EndFrame(*this);
 }
 
 void World::Frames(int count, double dt) {

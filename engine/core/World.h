@@ -11,9 +11,13 @@
 //  4. routines waiting for a frame, for seconds of game time, or for another routine;
 //  5. LateUpdate; destroys asked for during the frame are carried out; systems build the frame.
 //
+// The clock (frame count, game time) moves at the very start of the frame, before the load, so
+// waits begun by a loading scene count from this frame.
+//
 // Destroy: a destroyed object (or component) reads as null through every reference from the
-// moment Destroy is called and gets no further callbacks; OnDisable and OnDestroy run, and memory
-// is freed, at the end of the frame.
+// moment Destroy is called, its routines stop at once, and it gets no further callbacks (not even
+// from SetActive or SetEnabled); OnDisable and OnDestroy run once each, and memory is freed, at
+// the end of the frame. Every object of the tree goes, even one moved out of it meanwhile.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,7 +58,8 @@ class World {
   /// clone. The clone keeps the original's local pose under `parent` (or at the root).
   GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   /// Clones at a world position and rotation, at the root or under `parent`.
-  GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation, GameObject* parent = nullptr);
+  GameObject* Instantiate(const GameObject& original, Vec3 position, float rotation,
+                          GameObject* parent = nullptr);
   void Destroy(GameObject* object);
   void Destroy(Component* component);
   /// Keeps the object's root (and so the object) across scene loads.
@@ -74,6 +79,8 @@ class World {
   void Frames(int count, double dt = 1.0 / 60.0);
   const GameTime& Time() const { return time_; }
   static constexpr double kMaxFrameTime = 1.0 / 3.0;
+  /// One physics step in seconds; GameTime::fixedDeltaTime is the same value as a float.
+  static constexpr double kFixedStep = 0.02;
 
   // ---- services ----
   RoutineScheduler& Routines() { return routines_; }
@@ -97,6 +104,8 @@ class World {
   void Attach(GameObject& object, Component* component);
   void DeliverEnable(Component& c);
   void DeliverDisable(Component& c);
+  void EndEnable(Component& c);
+  void SayGoodbye(Component& c);
   void ActivationChanged(GameObject& object, bool wasActive);
   void RunPendingStarts();
   void Dispatch(std::vector<Component*>& list, void (Component::*hook)());
@@ -105,6 +114,7 @@ class World {
   void DestroyNow(GameObject& root);
   void FreeMarked();
   void FlushRoutineFailures();
+  void RunFrameStages();
   GameObject* CloneTree(const GameObject& original, GameObject* parent,
                         std::vector<std::pair<const GameObject*, GameObject*>>& pairs);
   GameObject* CloneWithFields(const GameObject& original, GameObject* parent);
@@ -117,6 +127,8 @@ class World {
   std::vector<GameObject*> pendingObjectDestroys_;
   std::vector<Component*> pendingComponentDestroys_;
   bool anythingToFree_ = false;
+  // Above zero while a frame or a round of destroys walks objects and lists: freeing waits.
+  int freeHold_ = 0;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
   RoutineScheduler routines_{time_};
   SceneManager scenes_{*this};
@@ -159,6 +171,8 @@ S* World::FindSystem() const {
 }
 
 /// The world of this run. Game code calls it where it has no component at hand.
-inline World& CurrentWorld() { return *World::Current(); }
+inline World& CurrentWorld() {
+  return *World::Current();
+}
 
 }  // namespace dh
