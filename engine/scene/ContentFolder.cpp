@@ -1,0 +1,144 @@
+#include "engine/scene/ContentFolder.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace dh {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HasControlCharacters(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return true;
+  return false;
+}
+
+bool IsInside(const fs::path& path, const fs::path& root) {
+  auto p = path.begin();
+  for (auto r = root.begin(); r != root.end(); ++r, ++p) {
+    if (r->empty()) continue;  // a trailing separator
+    if (p == path.end() || *p != *r) return false;
+  }
+  return true;
+}
+
+std::string Quote(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+// Line and column of a byte offset, for parse errors an author can find.
+std::string LineAndColumn(const std::string& text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+ContentFolder::ContentFolder(const fs::path& root) {
+  std::error_code error;
+  root_ = fs::weakly_canonical(fs::absolute(root, error), error);
+  if (error) root_ = fs::absolute(root).lexically_normal();
+}
+
+std::optional<std::string> ContentFolder::Name(std::string_view written, const Where& where,
+                                               Problems& problems) const {
+  if (written.empty()) {
+    problems.Add(where, "the file path is empty");
+    return std::nullopt;
+  }
+  if (HasControlCharacters(written)) {
+    problems.Add(where, "the file path contains control characters");
+    return std::nullopt;
+  }
+  if (written.front() == '/') {
+    problems.Add(where,
+                 "the file path " + Quote(written) + " is absolute; write it relative to the content folder");
+    return std::nullopt;
+  }
+  fs::path normal = fs::path(std::string(written)).lexically_normal();
+  if (normal.empty() || *normal.begin() == ".." || normal == ".") {
+    problems.Add(where, "the file path " + Quote(written) + " leaves the content folder");
+    return std::nullopt;
+  }
+  std::string name = normal.generic_string();
+  if (memory_.contains(name)) return name;
+  // Symbolic links inside the folder could still point outside it.
+  std::error_code error;
+  fs::path real = fs::weakly_canonical(root_ / normal, error);
+  if (error || !IsInside(real, root_)) {
+    problems.Add(where, "the file path " + Quote(written) + " leaves the content folder");
+    return std::nullopt;
+  }
+  return name;
+}
+
+std::optional<fs::path> ContentFolder::Resolve(std::string_view written, const Where& where,
+                                               Problems& problems) const {
+  std::optional<std::string> name = Name(written, where, problems);
+  if (!name) return std::nullopt;
+  fs::path path = root_ / *name;
+  if (memory_.contains(*name)) return path;
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) {
+    problems.Add(where, "there is no file " + Quote(*name) + " in the content folder");
+    return std::nullopt;
+  }
+  return fs::weakly_canonical(path, error);
+}
+
+std::optional<std::string> ContentFolder::ReadText(const std::string& name, const Where& where,
+                                                   Problems& problems) const {
+  if (auto it = memory_.find(name); it != memory_.end()) return it->second;
+  std::optional<fs::path> path = Resolve(name, where, problems);
+  if (!path) return std::nullopt;
+  std::ifstream in(*path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (!in) {
+    problems.Add(where, "the file " + Quote(name) + " cannot be read");
+    return std::nullopt;
+  }
+  return text.str();
+}
+
+void ContentFolder::AddMemoryFile(const std::string& name, std::string text) {
+  memory_[name] = std::move(text);
+}
+
+const Json* ContentReader::Load(std::string_view written, const Where& where, Problems& problems,
+                                std::string* name) {
+  std::optional<std::string> named = folder_.Name(written, where, problems);
+  if (!named) return nullptr;
+  if (name) *name = *named;
+  return LoadNamed(*named, where, problems);
+}
+
+const Json* ContentReader::LoadNamed(const std::string& name, const Where& where, Problems& problems) {
+  if (auto it = parsed_.find(name); it != parsed_.end()) return it->second.get();
+  std::unique_ptr<Json>& slot = parsed_[name];
+  auto overlaid = overlay_.find(name);
+  std::optional<std::string> text =
+      overlaid != overlay_.end() ? overlaid->second : folder_.ReadText(name, where, problems);
+  if (!text) return nullptr;
+  try {
+    slot = std::make_unique<Json>(Json::parse(*text));
+  } catch (const Json::parse_error& e) {
+    problems.Add({name, ""}, "is not valid JSON (" + LineAndColumn(*text, e.byte) + ")");
+  } catch (const Json::exception&) {
+    problems.Add({name, ""}, "is not valid JSON (a number is out of range)");
+  }
+  return slot.get();
+}
+
+}  // namespace dh

@@ -1,0 +1,149 @@
+#include "engine/scene/Json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace dh {
+
+const char* DescribeJson(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::boolean:
+      return "true or false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+      return "a number";
+    case Json::value_t::string:
+      return "text";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::object:
+      return "an object";
+    default:
+      return "something else";
+  }
+}
+
+std::optional<float> JsonToFloat(const Json& value) {
+  if (!value.is_number()) return std::nullopt;
+  // Doubles up to half a float step above the largest float still round to it: the shortest text
+  // for that float ("3.4028235e+38") reads as such a double.
+  constexpr double kRoundsToMax = 3.4028235677973366e+38;
+  constexpr double kMax = std::numeric_limits<float>::max();
+  double d = value.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) >= kRoundsToMax) return std::nullopt;
+  return static_cast<float>(std::clamp(d, -kMax, kMax));
+}
+
+std::optional<int> JsonToInt(const Json& value) {
+  if (value.is_number_integer()) {
+    if (value.is_number_unsigned()) {
+      auto u = value.get<std::uint64_t>();
+      if (u > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+      return static_cast<int>(u);
+    }
+    auto i = value.get<std::int64_t>();
+    if (i < std::numeric_limits<int>::min() || i > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(i);
+  }
+  if (!value.is_number_float()) return std::nullopt;
+  double d = value.get<double>();
+  if (!std::isfinite(d) || d != std::floor(d) || d < std::numeric_limits<int>::min() ||
+      d > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(d);
+}
+
+std::optional<Vec2> JsonToVec2(const Json& value) {
+  if (!value.is_array() || value.size() != 2) return std::nullopt;
+  auto x = JsonToFloat(value[0]), y = JsonToFloat(value[1]);
+  if (!x || !y) return std::nullopt;
+  return Vec2{*x, *y};
+}
+
+std::optional<Vec3> JsonToVec3(const Json& value, float missingZ) {
+  if (!value.is_array() || value.size() < 2 || value.size() > 3) return std::nullopt;
+  auto x = JsonToFloat(value[0]), y = JsonToFloat(value[1]);
+  auto z = value.size() == 3 ? JsonToFloat(value[2]) : std::optional<float>(missingZ);
+  if (!x || !y || !z) return std::nullopt;
+  return Vec3{*x, *y, *z};
+}
+
+namespace {
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::optional<Color> HexToColor(const std::string& text) {
+  if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (std::size_t i = 1, c = 0; i < text.size(); i += 2, ++c) {
+    int hi = HexDigit(text[i]), lo = HexDigit(text[i + 1]);
+    if (hi < 0 || lo < 0) return std::nullopt;
+    channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+// The channel as a byte, when the byte reads back to exactly this channel.
+std::optional<int> ExactByte(float channel) {
+  if (!(channel >= 0 && channel <= 1)) return std::nullopt;
+  int byte = static_cast<int>(std::lround(channel * 255.0f));
+  if (static_cast<float>(byte) / 255.0f != channel) return std::nullopt;
+  return byte;
+}
+
+}  // namespace
+
+std::optional<Color> JsonToColor(const Json& value) {
+  if (value.is_string()) return HexToColor(value.get<std::string>());
+  if (!value.is_array() || value.size() < 3 || value.size() > 4) return std::nullopt;
+  float channels[4] = {1, 1, 1, 1};
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    auto c = JsonToFloat(value[i]);
+    if (!c || *c < 0 || *c > 1) return std::nullopt;
+    channels[i] = *c;
+  }
+  return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+Json FloatToJson(float value) {
+  if (!std::isfinite(value)) return nullptr;  // JSON has no infinities; null reads back as a problem
+  char buffer[32];
+  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  *result.ptr = '\0';
+  return std::strtod(buffer, nullptr);
+}
+
+Json Vec2ToJson(Vec2 v) {
+  return Json::array({FloatToJson(v.x), FloatToJson(v.y)});
+}
+
+Json Vec3ToJson(Vec3 v) {
+  return Json::array({FloatToJson(v.x), FloatToJson(v.y), FloatToJson(v.z)});
+}
+
+Json ColorToJson(Color c) {
+  auto r = ExactByte(c.r), g = ExactByte(c.g), b = ExactByte(c.b), a = ExactByte(c.a);
+  if (!r || !g || !b || !a)
+    return Json::array({FloatToJson(c.r), FloatToJson(c.g), FloatToJson(c.b), FloatToJson(c.a)});
+  static const char* kDigits = "0123456789abcdef";
+  std::string text = "#";
+  for (int byte : {*r, *g, *b, *a}) {
+    text += kDigits[byte / 16];
+    text += kDigits[byte % 16];
+  }
+  if (*a == 255) text.resize(7);
+  return text;
+}
+
+}  // namespace dh

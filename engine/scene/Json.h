@@ -1,0 +1,37 @@
+#pragma once
+// Scene files are read and written as JSON that keeps its keys in file order, so that problems
+// come out in the order an author reads the file and dumps list fields in declaration order.
+// Numbers are written with the fewest digits that read back to the same float, so that a dump
+// is short and reading it back gives the same values.
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Math.h"
+
+namespace dh {
+
+using Json = nlohmann::ordered_json;
+
+/// "a number", "text", "a list", ... for messages about a value of the wrong type.
+const char* DescribeJson(const Json& value);
+
+/// A number that fits a float; nothing for anything else.
+std::optional<float> JsonToFloat(const Json& value);
+/// A whole number that fits an int (3 and 3.0 both count).
+std::optional<int> JsonToInt(const Json& value);
+/// [x, y]
+std::optional<Vec2> JsonToVec2(const Json& value);
+/// [x, y] or [x, y, z]; z is `missingZ` when left out.
+std::optional<Vec3> JsonToVec3(const Json& value, float missingZ = 0);
+/// "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a] with channels from 0 to 1.
+std::optional<Color> JsonToColor(const Json& value);
+
+Json FloatToJson(float value);
+Json Vec2ToJson(Vec2 v);
+Json Vec3ToJson(Vec3 v);
+/// "#rrggbb" or "#rrggbbaa" when that is exact, otherwise [r, g, b, a].
+Json ColorToJson(Color c);
+
+}  // namespace dh

@@ -1,0 +1,87 @@
+#pragma once
+// The work behind SceneFile. Prepare turns the expanded object specs into a flat list of nodes
+// (parents before children, in file order, which is the order objects are created in), makes each
+// node's components and reads their fields, then resolves references:
+//  - a component reference is set at once: the component made here is the one the scene will have;
+//  - an object reference waits for Build, when the objects exist.
+// A field that names a template file ({"template": "file"}) gets a copy of that template under
+// one inactive "Templates" object of the scene, made once per file; stations clone from there.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/scene/ContentFolder.h"
+#include "engine/scene/FieldReader.h"
+#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/SpecParser.h"
+
+namespace dh {
+
+class SceneBuild;
+class World;
+
+/// Loads one scene: Prepare checks and gets everything ready, Build creates the objects.
+class SceneLoader {
+ public:
+  static constexpr const char* kTemplateHolder = "Templates";
+
+  SceneLoader(const SceneBuild& build, std::string file, const std::string* text);
+
+  /// Reads and checks the whole scene; the problems, empty when it can be built.
+  const Problems& Prepare();
+  /// Creates the prepared objects in the world (not yet live). Only after a Prepare without problems.
+  void Build(World& world);
+
+ private:
+  struct Node {
+    const ObjectSpec* spec = nullptr;
+    int parent = -1;
+    std::vector<int> children;
+    std::string id;
+    std::vector<std::unique_ptr<Component>> components;
+    GameObject* built = nullptr;
+  };
+  struct PendingReference {
+    int owner;
+    std::string label;
+    FieldRef field;
+    const Json* value;
+    Where where;
+  };
+  struct ObjectLink {
+    Ref<GameObject>* field;
+    int target;
+  };
+
+  void AddTrees(const std::vector<const ObjectSpec*>& specs, int parent);
+  int AddNode(const ObjectSpec& spec, int parent, std::string id);
+  void ReadNewNodes();
+  void ReadComponents(int node);
+  void Resolve(const PendingReference& ref);
+  int ResolvePath(int owner, std::string_view path, const Where& where);
+  int Child(int parent, std::string_view id) const;
+  int TemplateNode(const Json& file, const Where& where);
+  void LinkComponent(const PendingReference& ref, int target, std::string_view selector,
+                     const std::string& shown);
+  void CheckTemplateHolderId();
+
+  const SceneBuild& build_;
+  std::string file_;
+  ContentReader reader_;
+  Problems problems_;
+  SpecParser parser_;
+  FieldReader fields_;
+  std::vector<std::unique_ptr<ObjectSpec>> specs_;  // owns every spec the nodes point at
+  std::vector<Node> nodes_;
+  std::vector<int> roots_;
+  std::size_t read_ = 0;  // nodes whose components are made
+  int current_ = -1;      // the node whose fields are being read
+  std::vector<PendingReference> pending_;
+  std::vector<ObjectLink> links_;
+  int holder_ = -1;
+  std::map<std::string, int> templates_;  // template file -> its node under the holder
+};
+
+}  // namespace dh

@@ -1,0 +1,48 @@
+#pragma once
+// Problems found in scene data. Each names the file (relative to the content folder), the place
+// in it as a JSON pointer ("/objects/3/components/1/fields/size") and says what is wrong in a
+// plain sentence, so that an author can go straight to the spot.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dh {
+
+/// A place in a content file: the file and a JSON pointer into it.
+struct Where {
+  std::string file;
+  std::string pointer;
+
+  /// The place of a key or list entry below this one.
+  Where operator/(std::string_view key) const;
+  Where operator/(std::size_t index) const;
+};
+
+/// One mistake in scene data, at its place.
+struct SceneProblem {
+  Where where;
+  std::string message;
+
+  /// "file: /pointer: message" (the pointer is left out for a whole-file problem).
+  std::string Text() const;
+  bool operator==(const SceneProblem&) const = default;
+};
+
+/// Collects problems; a load goes ahead only when none were found.
+class Problems {
+ public:
+  void Add(const Where& where, std::string message);
+  bool Empty() const { return list_.empty(); }
+  std::size_t Count() const { return list_.size(); }
+  const std::vector<SceneProblem>& List() const { return list_; }
+  std::vector<std::string> Texts() const;
+  void Append(const Problems& other);
+
+ private:
+  std::vector<SceneProblem> list_;
+};
+
+/// A JSON pointer token: "~" and "/" are escaped as "~0" and "~1".
+std::string EscapePointerToken(std::string_view key);
+
+}  // namespace dh

@@ -1,0 +1,61 @@
+#pragma once
+// Reads scene files, include files and template files into ObjectSpec trees, expanding includes
+// and template instances as it goes. Includes and templates may nest; a file that (through others)
+// uses itself is reported instead of followed. Nesting depth and the number of objects are capped,
+// so that a broken or hostile file cannot exhaust the stack or the memory.
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/scene/ContentFolder.h"
+#include "engine/scene/ObjectSpec.h"
+
+namespace dh {
+
+/// Turns scene, include and template files into object specs, with problems at their places.
+class SpecParser {
+ public:
+  static constexpr int kMaxDepth = 64;
+  static constexpr int kMaxObjects = 200000;
+
+  SpecParser(ContentReader& reader, Problems& problems) : reader_(reader), problems_(problems) {}
+
+  /// The top-level objects of a scene file: those of its includes first, then its own.
+  std::vector<ObjectSpec> ParseScene(const std::string& name);
+  /// A template file as one object (with the template's own nesting expanded).
+  std::optional<ObjectSpec> ParseTemplate(std::string_view written, const Where& where, int depth = 0);
+
+ private:
+  struct CachedTemplate {
+    std::optional<ObjectSpec> spec;
+    int objectCount = 0;
+  };
+
+  void ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectSpec>& out);
+  void ParseIncludes(const Json& list, const Where& where, std::vector<ObjectSpec>& out);
+  std::optional<ObjectSpec> ParseObject(const Json& entry, const Where& where, int depth);
+  void ParseObjectKey(const std::string& key, const Json& value, const Where& where, int depth,
+                      ObjectSpec& spec);
+  void ParseTransform(const Json& value, const Where& where, ObjectSpec& spec);
+  void ParseComponents(const Json& value, const Where& where, ObjectSpec& spec);
+  std::optional<ComponentSpec> ParseComponent(const Json& entry, const Where& where);
+  bool CountObjects(int count, const Where& where);
+  bool EnterFile(const std::string& name, const Where& from, const char* what);
+  void LeaveFile() { chain_.pop_back(); }
+
+  ContentReader& reader_;
+  Problems& problems_;
+  std::vector<std::string> chain_;  // files being expanded, outermost first
+  std::set<std::string> included_;
+  std::map<std::string, CachedTemplate> templates_;
+  int objectCount_ = 0;
+  bool tooMany_ = false;
+};
+
+/// Lays an instance's changes over its template: values replace, components match by type (the
+/// n-th of a type changes the n-th of that type), children match by id; the rest is added.
+void MergeOverride(ObjectSpec& base, ObjectSpec over);
+
+}  // namespace dh
