@@ -3,11 +3,17 @@
 // of subscribers is fixed when a raise begins: one that subscribes during a raise is first called
 // by the next raise, and one that unsubscribes during a raise is still called by this one. No
 // copy is made per raise, so an event with thousands of listeners stays cheap.
+//
+// A subscription can name its owner (a component or object): once the owner is destroyed the
+// handler is never called again, so a handler that captured `this` cannot outlive it.
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
+
+#include "engine/core/Object.h"
 
 namespace dh {
 
@@ -18,7 +24,14 @@ class Event {
  public:
   SubscriptionId Subscribe(std::function<void(Args...)> handler) {
     SubscriptionId id = nextId_++;
-    entries_.push_back({id, std::move(handler), raiseSerial_, kNever});
+    entries_.push_back({id, std::move(handler), raiseSerial_, kNever, {}, false});
+    return id;
+  }
+  /// As above; the subscription ends by itself when `owner` is destroyed.
+  SubscriptionId Subscribe(const Object& owner, std::function<void(Args...)> handler) {
+    SubscriptionId id = Subscribe(std::move(handler));
+    entries_.back().owner = owner.AliveToken();
+    entries_.back().owned = true;
     return id;
   }
 
@@ -35,7 +48,7 @@ class Event {
     // Index loop: entries appended by a handler are not called by this raise.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];  // a deque: growing it keeps this entry in place
-      if (e.addedAfter >= serial || e.removedAfter < serial) continue;
+      if (e.addedAfter >= serial || e.removedAfter < serial || e.OwnerGone()) continue;
       e.handler(args...);
     }
     --depth_;
@@ -44,7 +57,7 @@ class Event {
 
   std::size_t SubscriberCount() const {
     std::size_t n = 0;
-    for (const auto& e : entries_) n += e.removedAfter == kNever;
+    for (const auto& e : entries_) n += e.removedAfter == kNever && !e.OwnerGone();
     return n;
   }
 
@@ -55,10 +68,14 @@ class Event {
     std::function<void(Args...)> handler;
     uint64_t addedAfter;    // serial of the latest raise begun when it subscribed
     uint64_t removedAfter;  // likewise for unsubscribing; kNever while subscribed
+    std::weak_ptr<char> owner;
+    bool owned;
+    bool OwnerGone() const { return owned && owner.expired(); }
   };
 
   void Compact() {
-    if (depth_ == 0) std::erase_if(entries_, [](const Entry& e) { return e.removedAfter != kNever; });
+    if (depth_ == 0)
+      std::erase_if(entries_, [](const Entry& e) { return e.removedAfter != kNever || e.OwnerGone(); });
   }
 
   std::deque<Entry> entries_;

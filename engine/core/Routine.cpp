@@ -49,7 +49,8 @@ void WaitFrame::await_suspend(Routine::Handle h) const noexcept {
 
 void WaitSeconds::await_suspend(Routine::Handle h) const noexcept {
   BeginWait(h, WaitKind::Seconds);
-  if (RoutineTask* task = h.promise().task) task->wakeTime = task->scheduler->Time().time + seconds;
+  // Counted from the time the caller sees: a wait begun in a physics step starts at that step.
+  if (RoutineTask* task = h.promise().task) task->wakeTime = task->scheduler->Time().Now() + seconds;
 }
 
 void WaitPhysicsStep::await_suspend(Routine::Handle h) const noexcept {

@@ -6,7 +6,8 @@
 // Rules the game relies on:
 // - The first step runs inside the call that starts the routine.
 // - Waiting routines resume after Update (one frame: in the next frame; seconds: in the first frame
-//   whose game time has reached the wake time); physics-step waits resume right after a step.
+//   whose game time has reached the wake time, counted from GameTime::Now() when the wait began);
+//   physics-step waits resume right after a step.
 // - Deactivating or destroying the owning object stops its routines at once; disabling the
 //   component that started one does not. A stopped routine never resumes; its locals are destroyed.
 // - A routine that throws is stopped and the failure is logged.

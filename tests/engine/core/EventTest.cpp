@@ -109,5 +109,20 @@ INSTANTIATE_TEST_SUITE_P(
                      {"a", "c", "n", "late"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct Listener : Object {};
+
+TEST(EventTest, OwnedSubscriptionEndsWithItsOwner) {
+  Event<int> e;
+  std::vector<int> got;
+  auto owner = std::make_unique<Listener>();
+  e.Subscribe(*owner, [&](int n) { got.push_back(n); });
+  e.Subscribe([&](int n) { got.push_back(-n); });
+  e.Raise(1);
+  owner.reset();  // destroyed without unsubscribing
+  e.Raise(2);
+  EXPECT_EQ(got, (std::vector<int>{1, -1, -2}));
+  EXPECT_EQ(e.SubscriberCount(), 1u);
+}
+
 }  // namespace
 }  // namespace dh

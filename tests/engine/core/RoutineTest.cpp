@@ -123,6 +123,18 @@ INSTANTIATE_TEST_SUITE_P(
                       SecondsCase{"JustOverAFrame", 0.1, 0.1000001, 2}, SecondsCase{"Zero", 0.1, 0.0, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A wait begun inside a physics step counts from that step's time, not from the frame's.
+TEST_F(RoutineTest, SecondsBegunInAPhysicsStepCountFromTheStep) {
+  OwnerProbe().actions["FixedUpdate"] = [this](Probe& p) {
+    if (world.Time().fixedStepCount == 1) p.StartRoutine(AfterSeconds(&world, 0.05));
+  };
+  world.Frame(0.1);  // steps at 0.02 .. 0.10: the wait ends at 0.07, inside this frame
+  world.Frame(0.1);
+  Lines got = TakeJournal();
+  std::erase_if(got, [](const std::string& l) { return !l.starts_with("woke"); });
+  EXPECT_EQ(got, (Lines{"woke@1"}));
+}
+
 Routine PhysicsWaiter(World* w, int steps) {
   for (int i = 0; i < steps; ++i) {
     co_await WaitPhysicsStep{};
