@@ -95,7 +95,7 @@ TEST_F(ContactLifecycle, DestroyedInAHandlerEndsBeforeTheNextStepOfTheSameFrame)
   floor->GetComponent<ContactRecorder>()->onStay = [&](Collider2D& other) {
     world.Destroy(&other.gameObject());
   };
-  world.Frame(3 * world.Time().fixedDeltaTime);  // three steps in one frame
+  world.Frame(3 * World::kFixedStep);  // three steps in one frame
   EXPECT_EQ(Take(), (Events{"floor stay prop", "floor exit prop"}));
 }
 

@@ -92,7 +92,7 @@ class PhysicsScene : public ::testing::Test {
 
   /// One frame of exactly one physics step.
   void Step(int steps = 1) {
-    for (int i = 0; i < steps; ++i) world.Frame(world.Time().fixedDeltaTime);
+    for (int i = 0; i < steps; ++i) world.Frame(World::kFixedStep);
   }
 
   std::vector<std::string> Take() {
