@@ -116,6 +116,63 @@ std::optional<Color> JsonToColor(const Json& value) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
+namespace {
+
+bool IsPlain(const Json& value) {
+  return !value.is_array() && !value.is_object();
+}
+
+std::string Scalar(const Json& value) {
+  return value.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Pretty(const Json& value, int indent, std::string& out) {
+  const std::string inner(indent + 2, ' ');
+  if (value.is_array()) {
+    if (value.empty()) {
+      out += "[]";
+      return;
+    }
+    bool plain = std::all_of(value.begin(), value.end(), IsPlain);
+    out += plain ? "[" : "[\n";
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      if (!plain) out += inner;
+      if (plain) {
+        out += Scalar(value[i]);
+      } else {
+        Pretty(value[i], indent + 2, out);
+      }
+      if (i + 1 < value.size()) out += plain ? ", " : ",\n";
+    }
+    out += plain ? "]" : "\n" + std::string(indent, ' ') + "]";
+    return;
+  }
+  if (value.is_object()) {
+    if (value.empty()) {
+      out += "{}";
+      return;
+    }
+    out += "{\n";
+    std::size_t i = 0;
+    for (const auto& [key, item] : value.items()) {
+      out += inner + Scalar(Json(key)) + ": ";
+      Pretty(item, indent + 2, out);
+      out += ++i < value.size() ? ",\n" : "\n";
+    }
+    out += std::string(indent, ' ') + "}";
+    return;
+  }
+  out += Scalar(value);
+}
+
+}  // namespace
+
+std::string PrettyJson(const Json& value) {
+  std::string out;
+  Pretty(value, 0, out);
+  return out + "\n";
+}
+
 Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no infinities; null reads back as a problem
   char buffer[32];

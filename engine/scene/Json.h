@@ -28,6 +28,10 @@ std::optional<Vec3> JsonToVec3(const Json& value, float missingZ = 0);
 /// "#rrggbb", "#rrggbbaa", [r, g, b] or [r, g, b, a] with channels from 0 to 1.
 std::optional<Color> JsonToColor(const Json& value);
 
+/// Indented text with lists of plain values kept on one line ("[1.0, 0.5, 0.0]"), ending in a
+/// newline. Bytes that are not UTF-8 are replaced rather than refused.
+std::string PrettyJson(const Json& value);
+
 Json FloatToJson(float value);
 Json Vec2ToJson(Vec2 v);
 Json Vec3ToJson(Vec3 v);

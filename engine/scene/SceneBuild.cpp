@@ -1,8 +1,11 @@
 #include "engine/scene/SceneBuild.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/SceneFile.h"
 
@@ -86,13 +89,13 @@ void SceneBuild::Read(const Json& doc, Problems& problems) {
     } else if (key == "scenes") {
       ReadScenes(value, at, problems);
     } else if (key == "screen") {
-      auto size = JsonToVec2(value);
       auto w = value.is_array() && value.size() == 2 ? JsonToInt(value[0]) : std::nullopt;
       auto h = value.is_array() && value.size() == 2 ? JsonToInt(value[1]) : std::nullopt;
-      if (!size || !w || !h || *w <= 0 || *h <= 0) {
+      if (!w || !h || *w <= 0 || *h <= 0) {
         problems.Add(at, "\"screen\" must be [width, height] in whole pixels");
       } else {
-        referenceScreen = *size;
+        referenceWidth = *w;
+        referenceHeight = *h;
       }
     } else if (const AssetKindInfo* kind = KindOfTableKey(key)) {
       ReadAssetTable(*kind, value, at, problems);
@@ -143,6 +146,9 @@ void SceneBuild::ReadSortingLayers(const Json& value, const Where& where, Proble
       sortingLayers.push_back(layer);
     }
   }
+  // Drawing treats any unknown name as "Default", so it always exists; unlisted, it is at the back.
+  if (std::find(sortingLayers.begin(), sortingLayers.end(), "Default") == sortingLayers.end())
+    sortingLayers.insert(sortingLayers.begin(), "Default");
 }
 
 const AssetKindInfo* SceneBuild::KindOfTableKey(const std::string& key) const {
@@ -243,6 +249,10 @@ std::shared_ptr<SceneFile> SceneBuild::SceneFromText(const std::string& sceneNam
 
 void SceneBuild::Install(World& world) const {
   world.Scenes().SetBuild(Scenes());
+  world.System<SortingLayers>().SetOrder(sortingLayers);
+  Screen& screen = world.System<Screen>();
+  screen.referenceWidth = referenceWidth;
+  screen.referenceHeight = referenceHeight;
 }
 
 Problems CheckBuild(const SceneBuild& build) {

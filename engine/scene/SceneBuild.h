@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Math.h"
 #include "engine/scene/AssetTable.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/ContentFolder.h"
@@ -32,10 +31,11 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   std::string name;
   /// Scene file of each build index (empty where the build has no scene).
   std::vector<std::string> scenes;
-  /// Sorting layers from back to front.
+  /// Sorting layers from back to front; "Default" is always there (first, unless listed elsewhere).
   std::vector<std::string> sortingLayers{"Default"};
-  /// The screen size in pixels that the scenes are laid out for.
-  Vec2 referenceScreen{1920, 1080};
+  /// The screen size in pixels that the interface is laid out for.
+  int referenceWidth = 1280;
+  int referenceHeight = 800;
 
   const AssetTable& Assets() const { return assets_; }
   const ComponentRegistry& Registry() const { return registry_; }
@@ -48,7 +48,8 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   std::vector<std::shared_ptr<SceneSource>> Scenes() const;
   /// A scene read from text (a dump, a test) in the context of this build; `name` names it in problems.
   std::shared_ptr<SceneFile> SceneFromText(const std::string& name, std::string text) const;
-  /// Gives the world this build's scenes by build index (nothing is loaded yet).
+  /// Gives the world this build's scenes by build index, sorting layers and reference screen size
+  /// (nothing is loaded yet).
   void Install(World& world) const;
 
  private:

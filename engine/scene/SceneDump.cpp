@@ -93,8 +93,7 @@ Json DumpWorld(World& world) {
 }
 
 std::string DumpWorldText(World& world) {
-  // Names made at run time need not be valid UTF-8; such bytes are replaced rather than thrown on.
-  return DumpWorld(world).dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+  return PrettyJson(DumpWorld(world));
 }
 
 }  // namespace dh

@@ -1,0 +1,127 @@
+#include "engine/scene/SceneBuild.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneTestKit.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+
+namespace {
+
+using namespace scenetest;
+
+class SceneBuildTest : public ContentFixture {
+ protected:
+  std::shared_ptr<dh::SceneBuild> Open(const std::string& buildJson, dh::Problems& problems) {
+    Write("b/build.json", buildJson);
+    return dh::SceneBuild::Open(root / "b", registry, problems);
+  }
+};
+
+TEST_F(SceneBuildTest, ReadsSettingsAssetsAndGivesThemToTheWorld) {
+  Write("b/pictures/bed.png", "not really a picture");
+  Write("b/more.json", R"({"pictures": {"rug": {"color": [0, 0, 1]}}})");
+  dh::Problems problems;
+  auto build = Open(R"({"name": "Small house", "scenes": ["b/start.json", null, "b/attic.json"],
+    "sortingLayers": ["Back", "Floor01..Floor03", "Selected"], "screen": [1024, 768],
+    "pictures": {"bed": "b/pictures/bed.png", "cup": {"file": "b/./pictures/bed.png", "color": "#0000ff"}},
+    "assets": ["b/more.json"]})",
+                    problems);
+  ASSERT_TRUE(problems.Empty()) << problems.List()[0].Text();
+  EXPECT_EQ(build->name, "Small house");
+  EXPECT_EQ(build->scenes, (std::vector<std::string>{"b/start.json", "", "b/attic.json"}));
+  EXPECT_EQ(build->sortingLayers,
+            (std::vector<std::string>{"Default", "Back", "Floor01", "Floor02", "Floor03", "Selected"}));
+  auto bed = std::static_pointer_cast<const Picture>(build->Assets().Find("picture", "bed"));
+  ASSERT_NE(bed, nullptr);
+  EXPECT_EQ(bed->name, "bed");
+  // Front-ends open the checked file without knowing where the content folder is.
+  EXPECT_EQ(std::filesystem::path(bed->file), std::filesystem::canonical(root / "b/pictures/bed.png"));
+  auto cup = std::static_pointer_cast<const Picture>(build->Assets().Find("picture", "cup"));
+  EXPECT_EQ(cup->color, (dh::Color{0, 0, 1, 1}));
+  EXPECT_NE(build->Assets().Find("picture", "rug"), nullptr);
+  EXPECT_EQ(build->Scene(1), nullptr);
+  EXPECT_NE(build->Scene(2), nullptr);
+
+  dh::World world;
+  build->Install(world);
+  EXPECT_EQ(world.Scenes().SceneCount(), 3);
+  EXPECT_EQ(world.Scenes().Scene(1), nullptr);
+  EXPECT_EQ(world.System<dh::SortingLayers>().Names(), build->sortingLayers);
+  EXPECT_EQ(world.System<dh::Screen>().referenceWidth, 1024);
+  EXPECT_EQ(world.System<dh::Screen>().referenceHeight, 768);
+}
+
+TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
+  Write("b/pictures/bed.png", "");
+  Write("b/dupe.json", R"({"pictures": {"bed": {}}})");
+  Write("b/sounds.json", R"({"sounds": {}})");
+  struct Case {
+    std::string buildJson;
+    std::string file, pointer, message;
+  };
+  const std::string scenes = R"("scenes": ["b/s.json"])";
+  const Case cases[] = {
+      {"[]", "b/build.json", "", "build.json must be a JSON object"},
+      {"{}", "b/build.json", "", "build.json needs \"scenes\""},
+      {"{" + scenes + R"(, "scene": 1})", "b/build.json", "/scene",
+       "unknown key 'scene'; build.json has name,"},
+      {R"({"scenes": ["../s.json"]})", "b/build.json", "/scenes/0", "leaves the content folder"},
+      {R"({"scenes": [3]})", "b/build.json", "/scenes/0", "a scene must be the path of a scene file"},
+      {"{" + scenes + R"(, "screen": [1024]})", "b/build.json", "/screen",
+       "\"screen\" must be [width, height]"},
+      {"{" + scenes + R"(, "screen": [0, 768]})", "b/build.json", "/screen",
+       "\"screen\" must be [width, height]"},
+      {"{" + scenes + R"(, "sortingLayers": ["A", "B", "A"]})", "b/build.json", "/sortingLayers/2",
+       "the sorting layer 'A' is listed twice"},
+      {"{" + scenes + R"(, "sortingLayers": ["A", 3]})", "b/build.json", "/sortingLayers/1",
+       "a sorting layer must be a name"},
+      {"{" + scenes + R"(, "pictures": {"bed": {"colour": "#ff0000"}}})", "b/build.json",
+       "/pictures/bed/colour", "a picture has no field 'colour'; its fields are file, color"},
+      {"{" + scenes + R"(, "pictures": {"bed": {"file": "b/pictures/bad.png"}}})", "b/build.json",
+       "/pictures/bed/file", "there is no file 'b/pictures/bad.png'"},
+      {"{" + scenes + R"(, "pictures": {"bed": "../../etc/passwd"}})", "b/build.json", "/pictures/bed",
+       "leaves the content folder"},
+      {"{" + scenes + R"(, "pictures": {"bed": 3}})", "b/build.json", "/pictures/bed",
+       "a picture must be an object of its fields"},
+      {"{" + scenes + R"(, "pictures": {"bed": "b/pictures/bed.png"}, "assets": ["b/dupe.json"]})",
+       "b/dupe.json", "/pictures/bed", "there is already a picture named 'bed'"},
+      {"{" + scenes + R"(, "assets": ["b/sounds.json"]})", "b/sounds.json", "/sounds",
+       "unknown asset table 'sounds'"},
+      {"{" + scenes + R"(, "assets": ["b/none.json"]})", "b/build.json", "/assets/0", "there is no file"},
+  };
+  for (const Case& c : cases) {
+    dh::Problems problems;
+    Open(c.buildJson, problems);
+    ASSERT_EQ(problems.Count(), 1u) << c.buildJson;
+    const dh::SceneProblem& p = problems.List()[0];
+    EXPECT_EQ(p.where.file, c.file) << c.buildJson;
+    EXPECT_EQ(p.where.pointer, c.pointer) << c.buildJson;
+    EXPECT_NE(p.message.find(c.message), std::string::npos) << c.buildJson << "\ngot: " << p.Text();
+  }
+}
+
+TEST_F(SceneBuildTest, MissingBuildFileIsOneProblem) {
+  dh::Problems problems;
+  dh::SceneBuild::Open(root / "nothing", registry, problems);
+  ASSERT_EQ(problems.Count(), 1u);
+  EXPECT_EQ(problems.List()[0].Text(),
+            "nothing/build.json: there is no file 'nothing/build.json' in the content folder");
+}
+
+TEST_F(SceneBuildTest, CheckBuildReportsEveryScenesProblemsOnceEach) {
+  Write("b/shared.json", R"({"objects": [{"name": "x", "components": [{"type": "Nope"}]}]})");
+  Write("b/one.json", R"({"include": ["b/shared.json"], "objects": [{"name": "a", "layer": 40}]})");
+  Write("b/two.json", R"({"include": ["b/shared.json"], "objects": []})");
+  Write("b/build.json", R"({"scenes": ["b/one.json", "b/two.json", "b/three.json"]})");
+  dh::Problems problems = dh::CheckBuild(root / "b", registry);
+  std::vector<std::string> texts = problems.Texts();
+  // A scene's file-level problems come before those of its components.
+  EXPECT_EQ(texts, (std::vector<std::string>{
+                       "b/one.json: /objects/0/layer: \"layer\" must be a whole number from 0 to 31",
+                       "b/shared.json: /objects/0/components/0/type: there is no component type 'Nope'",
+                       "b/three.json: there is no file 'b/three.json' in the content folder",
+                   }));
+}
+
+}  // namespace
