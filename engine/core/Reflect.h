@@ -5,6 +5,7 @@
 // do with it (read JSON into it, write it out, copy it into a clone).
 #include <array>
 #include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -135,6 +136,11 @@ template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {
+  using Element = T;
+};
+// Lists of bools are deques: std::vector<bool> packs bits and cannot hand out a bool& per entry.
+template <class T, class A>
+struct IsVector<std::deque<T, A>> : std::true_type {
   using Element = T;
 };
 template <class T>

@@ -5,6 +5,8 @@
 
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
+#include "engine/media/AudioSource.h"
+#include "engine/render/Screen.h"
 #include "game/core/CharacterDrawerToggle.h"
 #include "game/core/EdgeLimits.h"
 #include "game/dolls/Doll_Controller.h"
@@ -28,6 +30,7 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
   r.field("CharacterDrawer", CharacterDrawer);
   r.field("drawerIsOpen", drawerIsOpen);
   r.field("cameraPanSpeed", cameraPanSpeed);
+  r.field("myAudioSource", myAudioSource);
   r.field("LeftEdgeBoundary4x3", LeftEdgeBoundary4x3);
   r.field("RightEdgeBoundary4x3", RightEdgeBoundary4x3);
   r.field("ScreenAspectRatio", ScreenAspectRatio);
@@ -119,6 +122,7 @@ void Camera_Controller::MoveCameraRightMethod() {
 // A glide always starts from the nominal height of the state being left, even when the previous
 // glide has not finished: pressing twice quickly jumps to that height at once.
 void Camera_Controller::OpenCharacterDrawer() {
+  if (dh::AudioSource* sound = myAudioSource.Get()) sound->Play();
   const float x = transform().Position().x;
   const bool opening = !drawerIsOpen;
   _startPosition = {x, opening ? 0 : kDrawerOpenY, kCameraZ};
@@ -160,6 +164,7 @@ void Camera_Controller::MoveScreenCollidersUp(bool moveUp) {}
 void Camera_Controller::ResetCameraPosition() { transform().SetPosition({0, 0, kCameraZ}); }
 
 void Camera_Controller::CalculateEdgeBoundaries() {
+  ScreenAspectRatio = world().System<dh::Screen>().Aspect();
   const EdgeLimits limits = EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
   leftScreenLimit = limits.left;
   rightScreenLimit = limits.right;

@@ -1,6 +1,8 @@
 #include "game/state/PERSISTENCE.h"
 
 #include "engine/core/Singleton.h"
+#include "engine/media/Animator.h"
+#include "engine/render/Sprite.h"
 
 // Each field is listed under the name scene files use, which is its name in the code.
 #define DH_REFLECT(f) r.field(#f, f)
@@ -83,7 +85,18 @@ void PERSISTENCE::ReflectTables(dh::Reflector& r) {
   DH_REFLECT(sheetsLeftUpstairs01);
   DH_REFLECT(sheetsLeftUpstairs02);
   DH_REFLECT(furColours);
+  DH_REFLECT(OutfitListForStandingOutfit);
+  DH_REFLECT(OutfitListForSittingOutfit);
+  DH_REFLECT(showingFurBehindCostumes);
+  DH_REFLECT(wearingCapeWithCostume);
+  DH_REFLECT(OutfitListForCapes);
+  DH_REFLECT(wearingCastCostume);
+  DH_REFLECT(OutfitListForStraightArm);
+  DH_REFLECT(OutfitListForBentArm);
+  DH_REFLECT(foldedOutfitList);
+  DH_REFLECT(unfoldedOutfitList);
   DH_REFLECT(crumpledOutfitColors);
+  DH_REFLECT(crumpledOutfitSprite);
 }
 
 void PERSISTENCE::ReflectStationFlags(dh::Reflector& r) {
@@ -132,6 +145,7 @@ void PERSISTENCE::ReflectStationFlags(dh::Reflector& r) {
 
 void PERSISTENCE::ReflectLocationExtras(dh::Reflector& r) {
   DH_REFLECT(currentGym);
+  DH_REFLECT(frontDoorAnimator);
   DH_REFLECT(ticketMachineCounter);
   DH_REFLECT(firstTicket);
   DH_REFLECT(secondTicket);

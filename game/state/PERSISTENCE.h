@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -10,7 +11,7 @@
 
 namespace dh {
 class Animator;
-class Sprite;
+struct Sprite;
 }  // namespace dh
 class ENV_ToiletRollHolder;
 
@@ -65,13 +66,14 @@ class PERSISTENCE : public dh::Component {
   dh::Ref<ENV_ToiletRollHolder> toiletRollHolderUpstairsLeft, toiletRollHolderUpstairsRight;
   dh::Ref<ENV_ToiletRollHolder> toiletRollHolderDownstairsLeft, toiletRollHolderDownstairsRight;
 
-  // Fur and outfit tables, indexed by costume index.
+  // Fur and outfit tables, indexed by costume index. (Lists of bools are deques so that scene data
+  // can fill them entry by entry.)
   std::vector<dh::Color> furColours;
   std::vector<SpriteRef> OutfitListForStandingOutfit, OutfitListForSittingOutfit;
-  std::vector<bool> showingFurBehindCostumes;
-  std::vector<bool> wearingCapeWithCostume;
+  std::deque<bool> showingFurBehindCostumes;
+  std::deque<bool> wearingCapeWithCostume;
   std::vector<SpriteRef> OutfitListForCapes;
-  std::vector<bool> wearingCastCostume;
+  std::deque<bool> wearingCastCostume;
   std::vector<SpriteRef> OutfitListForStraightArm, OutfitListForBentArm;
   std::vector<SpriteRef> foldedOutfitList, unfoldedOutfitList;
   std::vector<dh::Color> crumpledOutfitColors;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/World.h"
+#include "engine/render/Screen.h"
 #include "game/core/CharacterDrawerToggle.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/input/Input_Controller.h"
@@ -98,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
                     Arrival{"OneToSixStays", 1, 6, paintColour::yellow, std::nullopt},
                     Arrival{"OneToStartStays", 1, 0, paintColour::yellow, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct ScreenLimits {
+  const char* name;
+  int width, height;
+  float left, right;  // the mall's first floor: -15.4 / 66.6 on a 4:3 screen
+};
+void PrintTo(const ScreenLimits& c, std::ostream* os) { *os << c.name; }
+
+class CameraLimitsTest : public CameraControllerTest, public testing::WithParamInterface<ScreenLimits> {};
+
+TEST_P(CameraLimitsTest, SceneLimitsMoveInOnWiderScreens) {
+  const ScreenLimits& c = GetParam();
+  world.System<dh::Screen>().SetSize(c.width, c.height);
+  Load(1);
+  EXPECT_FLOAT_EQ(Camera().leftScreenLimit, c.left);
+  EXPECT_FLOAT_EQ(Camera().rightScreenLimit, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CameraLimitsTest,
+                         testing::Values(ScreenLimits{"OnePointFour", 1400, 1000, -15.4f, 66.6f},
+                                         ScreenLimits{"OnePointSix", 1600, 1000, -13.4f, 64.6f},
+                                         ScreenLimits{"OnePointSixOne", 1610, 1000, -12.4f, 63.6f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CameraControllerTest, SceneWithoutLimitsOfItsOwnKeepsThoseInForce) {
+  world.System<dh::Screen>().SetSize(1024, 768);
+  Load(2);
+  Load(0);
+  EXPECT_FLOAT_EQ(Camera().leftScreenLimit, -15.7f);
+  EXPECT_FLOAT_EQ(Camera().rightScreenLimit, 52.08f);
+}
 
 TEST_F(CameraControllerTest, FirstSceneOfTheRunCountsAsComingFromTheStart) {
   Load(3);

@@ -38,6 +38,19 @@ TEST(PERSISTENCETest, FirstCopySurvivesLoadsAndLaterCopiesDestroyThemselves) {
   EXPECT_EQ(first->sheetsLeftUpstairs01, 7);
 }
 
+// Scene data fills the outfit tables through the reflected fields, entry by entry.
+TEST(PERSISTENCETest, BoolTablesAreFilledThroughTheirReflectedFields) {
+  dh::World world;
+  auto* record = world.CreateObject("PERSISTENCE")->AddComponent<PERSISTENCE>();
+  for (auto& [name, field] : dh::ListFields(*record)) {
+    if (name != "wearingCastCostume") continue;
+    ASSERT_EQ(field.kind, dh::FieldKind::List);
+    ASSERT_TRUE(field.List().resize(field.ptr, 3));
+    field.List().at(field.ptr, 1).As<bool>() = true;
+  }
+  EXPECT_EQ(record->wearingCastCostume, (std::deque<bool>{false, true, false}));
+}
+
 TEST(PERSISTENCETest, CountersAndInstanceStartOverWithEveryRun) {
   {
     dh::World world;
