@@ -1,5 +1,20 @@
 #include "game/props/Prop_Controller.h"
 
+#include <optional>
+
+#include "engine/core/World.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/FloorLevels.h"
+#include "game/dolls/ENV_FloorCollider.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Foot.h"
+#include "game/state/PERSISTENCE.h"
+
 void Prop_Controller::Reflect(dh::Reflector& r) {
   r.field("propRotates", propRotates);
   r.field("rotationWhenSelected", rotationWhenSelected);
@@ -20,9 +35,15 @@ void Prop_Controller::Reflect(dh::Reflector& r) {
   r.field("isHalloweenCandy", isHalloweenCandy);
   r.field("isHalloweenPotion", isHalloweenPotion);
   r.field("isFoodTray", isFoodTray);
+  r.field("myAudioSource", myAudioSource);
   r.field("propID", propID);
   r.field("currentLevel", currentLevel);
   r.field("propSavedState", propSavedState);
+  r.field("mySpriteRenderer", mySpriteRenderer);
+  r.field("myRigidbody2D", myRigidbody2D);
+  r.field("mySortingGroup", mySortingGroup);
+  r.field("myParticleSystem", myParticleSystem);
+  r.field("myBoxCollider2D", myBoxCollider2D);
   r.field("scalesWhenSelected", scalesWhenSelected);
   r.field("scaleFrom", scaleFrom);
   r.field("scaleTo", scaleTo);
@@ -34,6 +55,8 @@ void Prop_Controller::Reflect(dh::Reflector& r) {
   r.field("originalOffset", originalOffset);
   r.field("ExpandWhenSelected", ExpandWhenSelected);
   r.field("ExpandWhileHeld", ExpandWhileHeld);
+  r.field("ExpandedStateSprite", ExpandedStateSprite);
+  r.field("CompressedStateSprite", CompressedStateSprite);
   r.field("xPosInPaw", xPosInPaw);
   r.field("yPosInPaw", yPosInPaw);
   r.field("heldPropOffsetVector", heldPropOffsetVector);
@@ -78,16 +101,201 @@ void Prop_Controller::Reflect(dh::Reflector& r) {
   r.field("toiletObject", toiletObject);
 }
 
-// The behaviour below arrives with the engine's physics and render modules.
-void Prop_Controller::Awake() {}
-void Prop_Controller::OnEnable() {}
-void Prop_Controller::OnDisable() {}
-void Prop_Controller::Start() {}
-void Prop_Controller::OnTriggerEnter2D(dh::Collider2D&) {}
-void Prop_Controller::OnTriggerStay2D(dh::Collider2D&) {}
-void Prop_Controller::OnTriggerExit2D(dh::Collider2D&) {}
-void Prop_Controller::OnTouchBegan() {}
-void Prop_Controller::OnTouchEnded() {}
-void Prop_Controller::SetFloorLayer(int) {}
-void Prop_Controller::AdjustPropOrderInLayer() {}
-void Prop_Controller::ReducePositionInOrderInLayer() {}
+// ---------------------------------------------------------------- creation
+
+void Prop_Controller::Awake() {
+  if (auto* foot = GetComponentInChildren<Prop_Foot>(true)) myFoot = &foot->gameObject();
+  myBoxCollider2D = GetComponent<dh::BoxCollider2D>();
+  if (auto* group = GetComponentInChildren<dh::SortingGroup>(true)) mySortingGroup = group;
+  if (!myRigidbody2D) myRigidbody2D = GetComponent<dh::Rigidbody2D>();
+  if (!mySpriteRenderer) mySpriteRenderer = GetComponent<dh::SpriteRenderer>();
+  OriginalScale = {scaleFrom, scaleFrom, 1};
+  if (myBoxCollider2D) {
+    originalSize = myBoxCollider2D->size;
+    originalOffset = myBoxCollider2D->offset;
+  }
+  const float z = transform().Position().z;
+  heldPropOffsetVector = {xPosInPaw, yPosInPaw, z};
+  ClearContactObjects();
+  moveUpByVector = {0, moveUpBy, z};
+  *PERSISTENCE::propCount += 1;
+  myAudioSource = GetComponent<dh::AudioSource>();
+}
+
+void Prop_Controller::ClearContactObjects() {
+  leftPawObject.Reset();
+  rightPawObject.Reset();
+  binObject.Reset();
+  dollObject.Reset();
+  dollFaceObject.Reset();
+  containerObject.Reset();
+  machineObject.Reset();
+  // A hat authored on a doll's head keeps its head; plates and toilets are kept as authored.
+  if (!isChildedToDoll) dollHeadObject.Reset();
+}
+
+void Prop_Controller::Start() {
+  // Bonus-level props belong to that scene and keep the parent authored there.
+  if (propIsOnLevel == kBonusLevel) return;
+  if (PERSIST_PROPS* list = PERSIST_PROPS::instance->Get()) Props = &list->gameObject();
+}
+
+void Prop_Controller::OnEnable() {
+  dh::Ref<Prop_Controller> self(this);
+  orderSubscription_ = OnPropSortingGroupIncrement->Subscribe([self] {
+    if (self) self->ReducePositionInOrderInLayer();
+  });
+  subscribed_ = true;
+}
+
+void Prop_Controller::OnDisable() {
+  if (!subscribed_) return;
+  OnPropSortingGroupIncrement->Unsubscribe(orderSubscription_);
+  subscribed_ = false;
+}
+
+// ---------------------------------------------------------------- settling and draw order
+
+void Prop_Controller::SetFloorLayer(int CollisionMask) {
+  if (isSelected) return;
+  using Carries = ENV_FloorCollider::FloorCollidesWith;
+  if (CollisionMask != static_cast<int>(Carries::Both) && CollisionMask != static_cast<int>(Carries::Prop))
+    return;
+  if (!LiesLoose()) return;
+  const float x = transform().Position().x;
+  if (!collidingWithFloor || overDoll || cupboardCount != 0) return;
+  MakeKinematic();
+  AdjustPropOrderInLayer();
+  if (std::optional<std::string> layer = FloorLevels::PropSortingLayer(FloorLayer)) {
+    SetSortingLayer(*layer);
+    const float z =
+        FloorLevels::SettledDepth(transform().Position().z, FloorLevels::PropDepthBase(FloorLayer));
+    transform().SetPosition({x, floorVector.y + floorOffset, z});
+  } else {
+    world().GetLog().Write("Prop_Controller Switch error !!");
+  }
+  if (hasBeenReleased) {
+    StartRoutine(BounceProp());
+    hasBeenReleased = false;
+    timeWhenReleased = 0;
+  }
+  propSavedState.position = transform().Position();
+}
+
+void Prop_Controller::AdjustPropOrderInLayer() {
+  myOrderInLayer = *PERSISTENCE::propCount;
+  if (mySortingGroup) mySortingGroup->sortingOrder = myOrderInLayer;
+  SetDepth(FloorLevels::FrontOrderDepth(transform().Position().z, myOrderInLayer));
+  boolFlag = true;
+  OnPropSortingGroupIncrement->Raise();
+  boolFlag = false;
+}
+
+void Prop_Controller::ReducePositionInOrderInLayer() {
+  if (boolFlag) return;
+  if (myOrderInLayer > 0) {
+    myOrderInLayer = FloorLevels::StepBackOrder(myOrderInLayer);
+    if (mySortingGroup) mySortingGroup->sortingOrder = myOrderInLayer;
+  }
+  // Props in a container or on a plate keep their depth inside what holds them.
+  if (inContainer || onPlate) return;
+  SetDepth(FloorLevels::StepBackDepth(transform().Position().z, FloorLayer));
+}
+
+// ---------------------------------------------------------------- timed moves
+
+dh::Routine Prop_Controller::MoveProp(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleProp,
+                                      float targetScale) {
+  const double start = world().Time().Now();
+  for (double elapsed = 0; elapsed < overTime; elapsed = world().Time().Now() - start) {
+    const float t = static_cast<float>(elapsed / overTime);
+    transform().SetPosition(dh::Lerp(source, target, t));
+    if (scaleProp) transform().SetLocalScale(dh::Lerp({1, 1, 1}, {targetScale, targetScale, 0}, t));
+    co_await dh::WaitFrame{};
+  }
+  transform().SetPosition(target);
+}
+
+// The hop moves the height only: props settling during it step this one back in depth, and that
+// step must outlast the hop for the depth to keep mirroring the order.
+dh::Routine Prop_Controller::BounceProp() {
+  const float rest = transform().Position().y;
+  co_await MoveHeight(rest, rest + kHopHeight, kHopTime);
+  co_await MoveHeight(rest + kHopHeight, rest, kHopTime);
+}
+
+dh::Routine Prop_Controller::MoveHeight(float from, float to, float overTime) {
+  const double start = world().Time().Now();
+  for (double elapsed = 0; elapsed < overTime; elapsed = world().Time().Now() - start) {
+    SetHeight(dh::Lerp(from, to, static_cast<float>(elapsed / overTime)));
+    co_await dh::WaitFrame{};
+  }
+  SetHeight(to);
+}
+
+void Prop_Controller::SetHeight(float y) {
+  dh::Vec3 p = transform().Position();
+  p.y = y;
+  transform().SetPosition(p);
+}
+
+dh::Routine Prop_Controller::OnDroppedOverCD() {
+  const dh::Vec3 from = transform().Position();
+  StartRoutine(MoveProp(from, {from.x, kDrawerHeight, 0}, kDrawerSlideTime));
+  co_await dh::WaitSeconds{kDrawerSlideTime};
+}
+
+// ---------------------------------------------------------------- small helpers
+
+bool Prop_Controller::LiesLoose() const {
+  const dh::GameObject* parent = gameObject().Parent();
+  return parent && parent == Props.Get();
+}
+
+void Prop_Controller::MakeKinematic() {
+  if (!myRigidbody2D) return;
+  myRigidbody2D->SetKinematic(true);
+  myRigidbody2D->velocity = {0, 0};
+}
+
+void Prop_Controller::SetSortingLayer(std::string_view layer) {
+  if (mySortingGroup) mySortingGroup->sortingLayerName = std::string(layer);
+}
+
+std::string_view Prop_Controller::SortingLayerName() const {
+  return mySortingGroup ? std::string_view(mySortingGroup->sortingLayerName) : std::string_view();
+}
+
+void Prop_Controller::SetDepth(float z) {
+  dh::Vec3 p = transform().Position();
+  p.z = z;
+  transform().SetPosition(p);
+}
+
+void Prop_Controller::PlayOwnSound() {
+  if (myAudioSource) myAudioSource->Play();
+}
+
+void Prop_Controller::RestoreCollisionBox() {
+  if (!myBoxCollider2D) return;
+  myBoxCollider2D->size = originalSize;
+  myBoxCollider2D->offset = originalOffset;
+}
+
+void Prop_Controller::ShowSprite(const std::shared_ptr<const dh::Sprite>& sprite) {
+  if (mySpriteRenderer) mySpriteRenderer->sprite = sprite;
+}
+
+// A frying pan's steam is drawn just in front of the pan, on the layer the pan is in.
+void Prop_Controller::TintPanSteam(std::string_view layer) {
+  myParticleSystem = GetComponentInChildren<dh::ParticleSystem>();
+  if (!myParticleSystem) return;
+  myParticleSystem->sortingLayerName = std::string(layer);
+  myParticleSystem->sortingOrder = (mySortingGroup ? mySortingGroup->sortingOrder : 0) + 1;
+}
+
+// A bin or toilet without its sound or effect skips that part.
+void Prop_Controller::PlayDisposalEffects(dh::GameObject& disposer) {
+  if (auto* sound = disposer.GetComponentInChildren<dh::AudioSource>()) sound->Play();
+  if (auto* effect = disposer.GetComponentInChildren<dh::ParticleSystem>()) effect->Play();
+}

@@ -3,7 +3,10 @@
 // and release, records the trigger contacts that decide where a release goes, settles the prop on
 // the surface its foot meets and keeps its draw order among all props. Kind-specific behaviour lives
 // in further components on the prop; the controller reaches them through its kind flags and tags.
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -142,7 +145,7 @@ class Prop_Controller : public dh::Component {
   /// A straight move over `overTime` seconds of game time, one step per frame.
   dh::Routine MoveProp(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleProp = false,
                        float targetScale = 1);
-  /// The small hop after settling: 0.1 up in 0.1 s and back down.
+  /// The small hop after settling: 0.1 up in 0.1 s and back down; x and depth stay as they are.
   dh::Routine BounceProp();
   /// Slides the prop down into the character drawer's region.
   dh::Routine OnDroppedOverCD();
@@ -156,6 +159,46 @@ class Prop_Controller : public dh::Component {
   void ChildPropToPaw(dh::GameObject* newParent);
 
  private:
+  static constexpr int kBonusLevel = 4;  ///< build index whose props keep their authored parent
+  static constexpr float kHopHeight = 0.1f;
+  static constexpr float kHopTime = 0.1f;
+  static constexpr float kDrawerHeight = -7;  ///< below the play area, in the drawer's region
+  static constexpr float kDrawerSlideTime = 0.2f;
+
+  void ClearContactObjects();
+  bool LiesLoose() const;
+  void MakeKinematic();
+  void SetSortingLayer(std::string_view layer);
+  std::string_view SortingLayerName() const;
+  void SetDepth(float z);
+  void SetHeight(float y);
+  dh::Routine MoveHeight(float from, float to, float overTime);
+  void PlayOwnSound();
+  void RestoreCollisionBox();
+  void ShowSprite(const std::shared_ptr<const dh::Sprite>& sprite);
+  void TintPanSteam(std::string_view layer);
+  void PlayDisposalEffects(dh::GameObject& disposer);
+
+  void LeavePresentSlot();
+  void LeaveHolders();
+  void PickUpHat();
+  void PickUpKind();
+  void ResolveDropTargets();
+  bool OfferToPaw();
+  void ReleaseHat();
+  void ReleaseAccessory();
+  void ReleaseKind(const std::string& tag);
+  void ShowLookAfterRelease();
+  bool MayBeHeld() const;
+  void FaceOtherWayInRightPaw();
+
+  void NoteWhatIsUnder(dh::GameObject& object);
+  void NotePaw(dh::GameObject& arm);
+  void ForgetWhatWasUnder(dh::GameObject& object);
+  void LeaveWearer(dh::Ref<dh::GameObject>& wearer);
+
   dh::SubscriptionId orderSubscription_ = 0;
   bool subscribed_ = false;
+  uint64_t lastLeftEdgeStep_ = UINT64_MAX;
+  uint64_t lastRightEdgeStep_ = UINT64_MAX;
 };

@@ -23,4 +23,7 @@ class Prop_Foot : public dh::Component {
   void Awake() override;
   void OnTriggerEnter2D(dh::Collider2D& other) override;
   void OnTriggerExit2D(dh::Collider2D& other) override;
+
+ private:
+  bool CarriedByUnpurchasedProp() const;
 };

@@ -1,0 +1,261 @@
+// Pick-up and release of a prop: the two operations the touch router calls, and the release actions
+// that hand the prop to a bin, a toilet, a plate, a container, a machine or a paw.
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/FaceAccessory.h"
+#include "game/core/Headwear.h"
+#include "game/core/OvenDish.h"
+#include "game/core/PerfumeSprayer.h"
+#include "game/core/PortionHandler.h"
+#include "game/core/PresentSlot.h"
+#include "game/core/PropPaw.h"
+#include "game/core/PropReceiver.h"
+#include "game/core/PropSelectHandler.h"
+#include "game/core/RollRefill.h"
+#include "game/core/StackablePart.h"
+#include "game/core/TrolleyHandle.h"
+#include "game/core/Vocabulary.h"
+#include "game/props/PropHooks.h"
+#include "game/props/Prop_Controller.h"
+
+namespace {
+
+void Select(const dh::GameObject& prop, std::string_view kind) {
+  CallHook<PropSelectHandler>(prop, kind, [](PropSelectHandler& h) { h.OnSelect(); });
+}
+
+// Undoes the quarter turn a worn item gets on a lying doll: -90 for a doll facing left (0), +90 for
+// one facing right (1).
+void TurnBack(dh::Transform& t, int direction) {
+  if (direction == 0) t.SetRotation(t.Rotation() - 90);
+  if (direction == 1) t.SetRotation(t.Rotation() + 90);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- pick-up
+
+void Prop_Controller::OnTouchBegan() {
+  const dh::GameObject& self = gameObject();
+  if (propRotates) transform().SetRotation(rotationWhenSelected.z);
+  if (isDish) CallHook<OvenDish>(self, "XMAS_Dinner_Dish", [](OvenDish& d) { d.RemoveDishFromOven(); });
+  if (isportion)
+    CallHook<PortionHandler>(self, "XMAS_Dinner_Serving", [](PortionHandler& p) { p.SelectPortion(); });
+  if (isSliceOfPizza)
+    CallHook<PortionHandler>(self, "Prop_Food_PizzaSlice", [](PortionHandler& p) { p.SelectPortion(); });
+  isSelected = true;
+  PlayOwnSound();
+  LeavePresentSlot();
+  isChildedToDoll = false;
+  RestoreCollisionBox();
+  if (mySortingGroup) mySortingGroup->SetEnabled(true);
+  SetSortingLayer(SortingLayer::kSelected);
+  if (scalesWhenSelected) {
+    newScale = {scaleTo, scaleTo, 1};
+    transform().SetLocalScale(newScale);
+  }
+  if (ExpandWhenSelected) ShowSprite(ExpandedStateSprite);
+  if (auto* stack = GetComponentInChildren<StackablePart>()) stack->UnStackProp();
+  LeaveHolders();
+  PickUpHat();
+  if (HasComponentNamed(self, "Prop_FryingPan")) TintPanSteam(SortingLayer::kSelected);
+  MakeKinematic();
+  gameObject().SetParent(Props.Get());
+  propIsOnLevel = world().Scenes().ActiveSceneIndex();
+  PickUpKind();
+}
+
+void Prop_Controller::LeavePresentSlot() {
+  if (!presentSlot || presentReceivedFromSanta) return;
+  if (auto* slot = presentSlot->GetComponentInChildren<PresentSlot>()) slot->RemoveGiftFromTree();
+  presentSlot.Reset();
+  presentReceivedFromSanta = true;
+}
+
+// The paw, plate, container or machine the prop lay in lets go of it.
+void Prop_Controller::LeaveHolders() {
+  dh::GameObject* parent = gameObject().Parent();
+  if (parent && parent != Props.Get() && parent->tag == Tag::kDollArm)
+    if (auto* paw = parent->GetComponent<PropPaw>()) paw->UpdateHoldingStatus(false);
+  if (onPlate && plateObject) {
+    onPlate = false;
+    if (auto* plate = FindHook<PropReceiver>(*plateObject, "XMAS_Plate")) plate->RemoveProp(gameObject());
+  }
+  if (inContainer && containerObject)
+    if (auto* box = FindHook<PropReceiver>(*containerObject, "Prop_Container")) box->RemoveProp(gameObject());
+  if (inMachine && machineObject)
+    if (auto* drum = FindHook<PropReceiver>(*machineObject, "MACHINE_Container"))
+      drum->RemoveProp(gameObject());
+}
+
+void Prop_Controller::PickUpHat() {
+  if (gameObject().tag != Tag::kHat) return;
+  Headwear* hat = GetComponentInChildren<Headwear>();
+  if (!hat) return;
+  if (dollHeadObject) {
+    hat->TuckDollEars(false);
+    hat->SetOnWigStand(false);
+  }
+  if (hat->IsRotated()) {
+    TurnBack(transform(), hat->HatDirection());
+    hat->ClearRotated();
+  } else if (hat->HidesWigAccessory()) {
+    hat->HideWigAccessory(false);
+  }
+}
+
+void Prop_Controller::PickUpKind() {
+  const dh::GameObject& self = gameObject();
+  const std::string& tag = self.tag;
+  if (tag == Tag::kAccessory)
+    if (auto* accessory = GetComponentInChildren<FaceAccessory>(); accessory && accessory->IsRotated()) {
+      TurnBack(transform(), accessory->AccessoryDirection());
+      accessory->ClearRotated();
+    }
+  if (tag == Tag::kPerfume)
+    if (auto* perfume = FindHook<PerfumeSprayer>(self, "Prop_Toiletry")) perfume->SprayPerfume(true);
+  if (tag == Tag::kTrolley) {
+    if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->UpdateAppearance();
+    world().GetLog().Write("detach from doll");
+  }
+  if (isCandy) Select(self, "Prop_Candy");
+  if (isHalloweenCandy) Select(self, "HALLOWEEN_Candy");
+  if (isHalloweenPotion) Select(self, "HALLOWEEN_Potion");
+  if (isTray) Select(self, "Prop_Tray");
+  if (isToiletPaper) Select(self, "Prop_ToiletPaper");
+  if (isKitchenPaper) Select(self, "Prop_KitchenPaper_Sheet");
+  if (isInStocking) Select(self, "XMAS_Stocking");
+  if (isportion)
+    CallHook<PortionHandler>(self, "XMAS_Dinner_Serving", [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (isSliceOfPizza)
+    CallHook<PortionHandler>(self, "Prop_Food_PizzaSlice", [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (tag == Tag::kDeliveryBox) Select(self, "Prop_DeliveryBox");
+  if (tag == Tag::kPizzaBox) Select(self, "Prop_PizzaBox_Closed");
+  if (tag == Tag::kGroceryBag) {
+    if (FindHook<PropSelectHandler>(self, "Prop_GroceryBag"))
+      Select(self, "Prop_GroceryBag");
+    else
+      Select(self, "Prop_GroceryBag_SCHOOL");
+  }
+}
+
+// ---------------------------------------------------------------- release
+
+void Prop_Controller::OnTouchEnded() {
+  isSelected = false;
+  PlayOwnSound();
+  hasBeenReleased = true;
+  timeWhenReleased = static_cast<float>(world().Time().Now());
+  SetSortingLayer(SortingLayer::kFloor20);
+  transform().SetLocalScale(OriginalScale);
+  RestoreCollisionBox();
+  if (HasComponentNamed(gameObject(), "Prop_FryingPan")) TintPanSteam(SortingLayer::kProps);
+  ResolveDropTargets();
+  ShowLookAfterRelease();
+  if (overCD && !isChildedToDoll) StartRoutine(OnDroppedOverCD());
+  if (gameObject().tag == Tag::kTrolley && !overCD) {
+    world().GetLog().Write("Trolley call from ontouchended ");
+    if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->CheckIfTrolleyBeingHeld();
+  }
+  if (LiesLoose() && !overCD && !inMachine && myRigidbody2D) myRigidbody2D->SetKinematic(false);
+  SetFloorLayer(FloorCollisionEnum);
+  if (!isChildedToDoll) transform().SetRotation(0);
+}
+
+// The drop targets in their fixed priority: bin, toilet, plate and container are independent tests;
+// a machine excludes everything after it; then hats, accessories and paws by the prop's tag.
+void Prop_Controller::ResolveDropTargets() {
+  if (overOpenBin && binObject) ThrowPropInBin();
+  if (overToilet && gameObject().tag == Tag::kToiletPaper) ThrowPropInToilet();
+  if (overPlate && plateObject) AddFoodToPlate();
+  if (overContainer && containerObject) AddPropToContainer();
+  if (overMachine && machineObject) {
+    AddPropToMachine();
+    return;
+  }
+  const std::string& tag = gameObject().tag;
+  if (tag == Tag::kHat) return ReleaseHat();
+  if (tag == Tag::kAccessory) return ReleaseAccessory();
+  if (OfferToPaw()) return;
+  ReleaseKind(tag);
+}
+
+bool Prop_Controller::OfferToPaw() {
+  if (overLeftPaw && leftPawObject) {
+    ChildPropToPaw(leftPawObject.Get());
+    return true;
+  }
+  if (overRightPaw && rightPawObject) {
+    ChildPropToPaw(rightPawObject.Get());
+    return true;
+  }
+  return false;
+}
+
+void Prop_Controller::ReleaseHat() {
+  Headwear* hat = GetComponentInChildren<Headwear>();
+  if (!hat) return;
+  if (dollHeadObject) return hat->CheckIfDollShouldWearHat(dollHeadObject.Get(), overDollHead);
+  if (OfferToPaw() || hat->HidesWigAccessory()) hat->HideWigAccessory(true);
+}
+
+void Prop_Controller::ReleaseAccessory() {
+  FaceAccessory* accessory = GetComponentInChildren<FaceAccessory>();
+  if (!accessory) return;
+  if (dollFaceObject) return accessory->CheckIfDollShouldWearAccessory(dollFaceObject.Get(), overDollFace);
+  OfferToPaw();
+}
+
+void Prop_Controller::ReleaseKind(const std::string& tag) {
+  const dh::GameObject& self = gameObject();
+  if (tag == Tag::kToiletRoll)
+    if (auto* roll = FindHook<RollRefill>(self, "Prop_Toiletry")) roll->CheckIfRollSHouldGoInHolder();
+  if (tag == Tag::kKitchenRoll)
+    if (auto* roll = FindHook<RollRefill>(self, "Prop_KitchenPaper_Roll"))
+      roll->CheckIfRollSHouldGoInHolder();
+  if (tag == Tag::kPerfume)
+    if (auto* perfume = FindHook<PerfumeSprayer>(self, "Prop_Toiletry")) perfume->SprayPerfume(false);
+}
+
+void Prop_Controller::ShowLookAfterRelease() {
+  if (!ExpandWhenSelected) return;
+  if (LiesLoose()) return ShowSprite(CompressedStateSprite);
+  const dh::GameObject* parent = gameObject().Parent();
+  const bool worn = parent && HasComponentNamed(*parent, "Doll_Head");
+  ShowSprite(worn || ExpandWhileHeld ? ExpandedStateSprite : CompressedStateSprite);
+}
+
+// ---------------------------------------------------------------- release actions
+
+void Prop_Controller::ThrowPropInBin() {
+  if (!overOpenBin || !binObject) return;
+  dh::GameObject& bin = *binObject;
+  gameObject().SetActive(false);
+  PlayDisposalEffects(bin);
+}
+
+void Prop_Controller::ThrowPropInToilet() {
+  if (!overToilet || !toiletObject) return;
+  dh::GameObject& toilet = *toiletObject;
+  gameObject().SetActive(false);
+  propSavedState.isDisabled = true;
+  PlayDisposalEffects(toilet);
+}
+
+void Prop_Controller::AddFoodToPlate() {
+  if (!overPlate || !plateObject) return;
+  if (auto* plate = FindHook<PropReceiver>(*plateObject, "XMAS_Plate")) plate->AddProp(gameObject());
+}
+
+void Prop_Controller::AddPropToContainer() {
+  if (!overContainer || !containerObject) return;
+  if (auto* box = FindHook<PropReceiver>(*containerObject, "Prop_Container")) box->AddProp(gameObject());
+}
+
+void Prop_Controller::AddPropToMachine() {
+  if (!overMachine || !machineObject) return;
+  if (auto* drum = FindHook<PropReceiver>(*machineObject, "MACHINE_Container")) drum->AddProp(gameObject());
+}
