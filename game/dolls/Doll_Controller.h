@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
+#include "game/core/DollStatus.h"
 #include "game/dolls/DollData.h"
 
 namespace dh {
@@ -34,9 +35,12 @@ class DollHeadPart;
 class Doll_Persistence;
 
 /// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
-class Doll_Controller : public dh::Component {
+class Doll_Controller : public dh::Component, public DollStatus {
   DH_COMPONENT(Doll_Controller)
  public:
+  bool IsSeated() const override { return OnChair; }
+  int DollId() const override { return dollID; }
+  bool IsInCharacterDrawer() const override { return isInCD; }
   DH_NESTED_ENUM(species, cat, kitten, BunnyAdult, BunnyChild)
 
   using myDelegate01 = dh::Event<>;

@@ -10,9 +10,9 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "game/core/ClosableDoor.h"
+#include "game/core/DollStatus.h"
 #include "game/core/PropPaw.h"
 #include "game/core/Vocabulary.h"
-#include "game/dolls/Doll_Controller.h"
 #include "game/props/Prop_Controller.h"
 
 namespace {
@@ -33,8 +33,8 @@ void Prop_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
   const std::string& tag = object.tag;
   if (tag == Tag::kPropMask) overDoll = true;
   if (hasBeenReleased && tag == Tag::kDoll) {
-    const auto* doll = object.GetComponentInParent<Doll_Controller>(true);
-    if (doll && !doll->OnChair) {
+    const auto* doll = object.GetComponentInParent<DollStatus>(true);
+    if (doll && !doll->IsSeated()) {
       overDoll = true;
       dollObject = &object;
     }

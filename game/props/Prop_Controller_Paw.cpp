@@ -1,13 +1,13 @@
 // A prop released over a free paw becomes a child of the paw and travels with its doll. The paw's
 // object carries the arm (layer 15, tagged "DollArm"); its parent draws the doll's body and its
-// grandparent carries the Doll_Controller.
+// grandparent carries the doll (Doll_Controller).
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
+#include "game/core/DollStatus.h"
 #include "game/core/PropPaw.h"
 #include "game/core/StackedCostume.h"
 #include "game/core/Vocabulary.h"
-#include "game/dolls/Doll_Controller.h"
 #include "game/props/Prop_Controller.h"
 
 namespace {
@@ -15,10 +15,10 @@ namespace {
 constexpr int kRightArm = 0;
 constexpr float kScaleInDrawer = 0.8f;
 
-const Doll_Controller* DollOfPaw(const dh::GameObject& paw) {
+const DollStatus* DollOfPaw(const dh::GameObject& paw) {
   const dh::GameObject* body = paw.Parent();
   const dh::GameObject* doll = body ? body->Parent() : nullptr;
-  return doll ? doll->GetComponent<Doll_Controller>() : nullptr;
+  return doll ? doll->GetComponent<DollStatus>() : nullptr;
 }
 
 bool DollIsDragged(const dh::GameObject& paw) {
@@ -47,9 +47,9 @@ void Prop_Controller::ChildPropToPaw(dh::GameObject* newParent) {
   }
   gameObject().SetParent(newParent);
   transform().SetLocalPosition(heldPropOffsetVector);
-  const Doll_Controller* doll = DollOfPaw(*newParent);
+  const DollStatus* doll = DollOfPaw(*newParent);
   propSavedState.isBeingHeld = true;
-  if (doll) propSavedState.dollBeingHeldBy = doll->dollID;
+  if (doll) propSavedState.dollBeingHeldBy = doll->DollId();
   isChildedToDoll = true;
   if (paw->ThisArm() == kRightArm)
     FaceOtherWayInRightPaw();
@@ -60,7 +60,7 @@ void Prop_Controller::ChildPropToPaw(dh::GameObject* newParent) {
   paw->SetItemBeingHeld(&gameObject());
   paw->BendArm(true);
   SetSortingLayer(DollIsDragged(*newParent) ? SortingLayer::kSelected : SortingLayer::kCharacters);
-  if (doll && doll->isInCD) {
+  if (doll && doll->IsInCharacterDrawer()) {
     // Smaller in the drawer, still facing the way the paw turned it.
     const float x = transform().LocalScale().x < 0 ? -kScaleInDrawer : kScaleInDrawer;
     transform().SetLocalScale({x, kScaleInDrawer, kScaleInDrawer});
