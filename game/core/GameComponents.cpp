@@ -1,7 +1,13 @@
 #include "game/core/GameComponents.h"
 
 // One include and one line per game component type, grouped by area; each area adds its own.
+#include "game/dolls/Doll_Controller.h"
+#include "game/dolls/Doll_Foot.h"
+#include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/ENV_FloorCollider.h"
+#include "game/dolls/ENV_FloorMask.h"
+#include "game/dolls/ENV_Seat.h"
+#include "game/dolls/PERSIST_DOLLS.h"
 #include "game/input/CameraCollider.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Input_Controller.h"
@@ -15,7 +21,13 @@
 
 void RegisterGameComponents(dh::ComponentRegistry& registry) {
   // dolls
+  registry.Register<Doll_Controller>();
+  registry.Register<Doll_Foot>();
+  registry.Register<Doll_Persistence>();
   registry.Register<ENV_FloorCollider>();
+  registry.Register<ENV_FloorMask>();
+  registry.Register<ENV_Seat>();
+  registry.Register<PERSIST_DOLLS>();
   // input
   registry.Register<CameraCollider>();
   registry.Register<Camera_Controller>();

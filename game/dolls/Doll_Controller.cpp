@@ -1,0 +1,418 @@
+#include "game/dolls/Doll_Controller.h"
+
+#include "engine/core/World.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/CharacterDrawerSlotPart.h"
+#include "game/core/CharacterDrawerTabPart.h"
+#include "game/core/DollBodyPart.h"
+#include "game/core/DollFacePart.h"
+#include "game/core/DollHeadPart.h"
+#include "game/core/FloorLevels.h"
+#include "game/core/FurColourSource.h"
+#include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Persistence.h"
+#include "game/dolls/ENV_FloorCollider.h"
+#include "game/dolls/ENV_Seat.h"
+#include "game/state/PERSISTENCE.h"
+
+namespace {
+
+constexpr float kStandingHeight = 0.9f;         // pivot above the floor trigger's position
+constexpr float kTrolleyStandingHeight = 2.6f;  // while pushing the trolley the feet sit lower
+
+bool HasTag(const dh::Collider2D& c, std::string_view tag) {
+  return c.gameObject().tag == tag;
+}
+
+}  // namespace
+
+void Doll_Controller::Reflect(dh::Reflector& r) {
+  r.field("isBehindDoor", isBehindDoor);
+  r.field("nextDollColour", nextDollColour);
+  r.field("dollColour", dollColour);
+  r.field("isGlowing", isGlowing);
+  r.field("isOnStaircase", isOnStaircase);
+  r.field("isOverFloorMask", isOverFloorMask);
+  r.field("isShopDoll", isShopDoll);
+  r.field("isPushingTrolley", isPushingTrolley);
+  r.field("thisDollMovingCamera", thisDollMovingCamera);
+  r.field("collidingWithStaircase", collidingWithStaircase);
+  r.field("dollID", dollID);
+  r.field("dollDataLoaded", dollDataLoaded);
+  r.field("currentLevel", currentLevel);
+  r.field("currentCostume", currentCostume);
+  r.field("dollSavedState", dollSavedState);
+  r.field("thisDoll", thisDoll);
+  r.field("isSelected", isSelected);
+  r.field("myCharacterDrawerTab", myCharacterDrawerTab);
+  r.field("myCharacterDrawerSlot", myCharacterDrawerSlot);
+  r.field("overCharacterDrawer", overCharacterDrawer);
+  r.field("myCDSlotActive", myCDSlotActive);
+  r.field("isInCD", isInCD);
+  r.field("scalesWhenSelected", scalesWhenSelected);
+  r.field("scaleTo", scaleTo);
+  r.field("newScale", newScale);
+  r.field("OriginalScale", OriginalScale);
+  r.field("myRigidbody2D", myRigidbody2D);
+  r.field("mySpriteRenderer", mySpriteRenderer);
+  r.field("myLeftArm", myLeftArm);
+  r.field("myRightArm", myRightArm);
+  r.field("myFeet", myFeet);
+  r.field("dollsArse", dollsArse);
+  r.field("myHead", myHead);
+  r.field("myFace", myFace);
+  r.field("myParticleSystem", myParticleSystem);
+  r.field("myCollider2D", myCollider2D);
+  r.field("leftHandUnpurchased", leftHandUnpurchased);
+  r.field("rightHandUnpurchased", rightHandUnpurchased);
+  r.field("Sparkles", Sparkles);
+  r.field("trolleyFeet", trolleyFeet);
+  r.field("myPropMask", myPropMask);
+  r.field("myDollMask", myDollMask);
+  r.field("overMask", overMask);
+  r.field("collidingWithFloor", collidingWithFloor);
+  r.field("FloorLayer", FloorLayer);
+  r.field("FloorCollisionEnum", FloorCollisionEnum);
+  r.field("myOrderInLayer", myOrderInLayer);
+  r.field("floorVector", floorVector);
+  r.field("boolFlag", boolFlag);
+  r.field("offset", offset);
+  r.field("OnChair", OnChair);
+  r.field("ChairTransform", ChairTransform);
+  r.field("chairLocation", chairLocation);
+  r.field("inCar", inCar);
+  r.field("carSeatNumber", carSeatNumber);
+  r.field("OnBed", OnBed);
+  r.field("BedTransform", BedTransform);
+  r.field("myBedNumber", myBedNumber);
+  r.field("bedLocation", bedLocation);
+  r.field("myBlanket", myBlanket);
+  r.field("dollIsSleeping", dollIsSleeping);
+  r.field("newBlanketColour", newBlanketColour);
+  r.field("newBedDirection", newBedDirection);
+  r.field("redBlanket", redBlanket);
+  r.field("purpleBlanket", purpleBlanket);
+  r.field("yellowBlanket", yellowBlanket);
+  r.field("blueBlanket", blueBlanket);
+  r.field("pinkBlanket", pinkBlanket);
+  r.field("greenBlanket", greenBlanket);
+  r.field("lilacBlanket", lilacBlanket);
+  r.field("holdingPropInRightPaw", holdingPropInRightPaw);
+  r.field("unpurchasedPropInRightPaw", unpurchasedPropInRightPaw);
+  r.field("holdingPropInLeftPaw", holdingPropInLeftPaw);
+  r.field("unpurchasedPropInLeftPaw", unpurchasedPropInLeftPaw);
+  r.field("currentMousePositionInScreenSpace", currentMousePositionInScreenSpace);
+  r.field("currentMousePositionInWorldSpace", currentMousePositionInWorldSpace);
+  r.field("CameraCollider", CameraCollider);
+  r.method("ChangeFaceColourBack", &Doll_Controller::ChangeFaceColourBack);
+}
+
+// ---- lifecycle ----
+
+void Doll_Controller::Awake() {
+  if (!isShopDoll) {
+    if (dh::GameObject* slot = myCharacterDrawerSlot.Get())
+      myCDSlot_Component = slot->GetComponent<CharacterDrawerSlotPart>();
+    if (dh::GameObject* tab = myCharacterDrawerTab.Get())
+      myCDTab_Component = tab->GetComponent<CharacterDrawerTabPart>();
+  }
+  myBody = GetComponentInChildren<DollBodyPart>(true);
+  mySortingGroup = GetComponentInChildren<dh::SortingGroup>(true);
+  *PERSISTENCE::dollCount += 1;
+  myAudioSource = GetComponent<dh::AudioSource>();
+  myDollPersistence = GetComponent<Doll_Persistence>();
+}
+
+void Doll_Controller::Start() {
+  if (DollBodyPart* body = myBody.Get()) body->SetOutfitIndex(currentCostume);
+}
+
+void Doll_Controller::OnEnable() {
+  if (subscribed_) return;
+  orderSubscription_ =
+      OnDollSortingGroupIncrement->Subscribe(*this, [this] { ReducePositionInOrderInLayer(); });
+  subscribed_ = true;
+}
+
+void Doll_Controller::OnDisable() {
+  if (!subscribed_) return;
+  OnDollSortingGroupIncrement->Unsubscribe(orderSubscription_);
+  subscribed_ = false;
+}
+
+// ---- touch ----
+
+void Doll_Controller::OnTouchBegan() {
+  isOnStaircase = false;
+  PlaySound();
+  isSelected = true;
+  if (scalesWhenSelected) {
+    newScale = {scaleTo, scaleTo, 1};
+    transform().SetLocalScale(newScale);
+  }
+  HoldStill();
+  SetSortingLayerName(std::string(SortingLayer::kSelected));
+  if (DollBodyPart* body = myBody.Get()) body->DollHasBeenSeated(false);
+  gameObject().SetParent(nullptr, true);
+  if (overCharacterDrawer) OnBed = false;
+}
+
+void Doll_Controller::OnTouchEnded() {
+  PlaySound();
+  isSelected = false;
+  if (overCharacterDrawer) {
+    isInCD = true;
+  } else {
+    currentLevel = world().Scenes().ActiveSceneIndex();
+    isInCD = false;
+  }
+  transform().SetLocalScale(OriginalScale);
+  if (!collidingWithFloor) LetFall();
+  SetFloorLayer(FloorCollisionEnum);
+  if (!isShopDoll)
+    if (CharacterDrawerSlotPart* slot = myCDSlot_Component.Get())
+      if (CharacterDrawerTabPart* tab = myCDTab_Component.Get())
+        slot->UpdateDollOccupancy(false, tab->TabNumber());
+}
+
+// ---- contacts ----
+
+void Doll_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
+  if (HasTag(other, Tag::kChair)) {
+    OnChair = true;
+    ChairTransform = &other.gameObject();
+    const ENV_Seat* seat = other.gameObject().GetComponent<ENV_Seat>();
+    inCar = seat && seat->isCarSeat;
+    carSeatNumber = seat ? seat->carSeatNumber : 0;
+  } else if (HasTag(other, Tag::kBed)) {
+    OnBed = true;
+    BedTransform = &other.gameObject();
+  } else if (HasTag(other, Tag::kCharacterDrawer) && (!gameObject().Parent() || isSelected)) {
+    overCharacterDrawer = true;
+  }
+  if (HasTag(other, Tag::kDollMask)) overMask = true;
+  if (HasTag(other, Tag::kHalloweenLaser)) {
+    FurColourSource* laser = other.gameObject().GetComponent<FurColourSource>();
+    PERSISTENCE* state = PERSISTENCE::instance->Get();
+    if (!laser || !state) return;
+    nextDollColour = laser->NextColour();
+    // A colour index the list does not hold would read past its end: keep the
+    // fur as it is.
+    if (nextDollColour < 0 || nextDollColour >= static_cast<int>(state->furColours.size())) return;
+    ChangeFurColour(state->furColours[nextDollColour]);
+  }
+}
+
+void Doll_Controller::OnTriggerStay2D(dh::Collider2D& other) {
+  if (SortingLayerName() != SortingLayer::kSelected) return;
+  RaiseEdgeEvent(other);
+}
+
+void Doll_Controller::RaiseEdgeEvent(const dh::Collider2D& other) {
+  const uint64_t step = world().Time().fixedStepCount;
+  if (HasTag(other, Tag::kRightEdge)) {
+    if (rightEdgeStep_ == step) return;
+    rightEdgeStep_ = step;
+    MoveCameraRight->Raise();
+  } else if (HasTag(other, Tag::kLeftEdge)) {
+    if (leftEdgeStep_ == step) return;
+    leftEdgeStep_ = step;
+    MoveCameraLeft->Raise();
+  }
+}
+
+void Doll_Controller::OnTriggerExit2D(dh::Collider2D& other) {
+  if (HasTag(other, Tag::kChair)) {
+    inCar = false;
+    OnChair = false;
+    carSeatNumber = 0;
+  }
+  if (HasTag(other, Tag::kBed)) {
+    OnBed = false;
+  } else if (HasTag(other, Tag::kCharacterDrawer) && gameObject().ActiveInHierarchy()) {
+    overCharacterDrawer = false;
+    gameObject().SetParent(nullptr, true);
+  }
+  if (HasTag(other, Tag::kDollMask)) overMask = false;
+}
+
+// ---- floors and draw order ----
+
+void Doll_Controller::SetFloorLayer(int CollisionMask) {
+  using Mask = ENV_FloorCollider::FloorCollidesWith;
+  if (isSelected) return;
+  if (CollisionMask == static_cast<int>(Mask::Prop)) {
+    LetFall();
+    return;
+  }
+  if (CollisionMask != static_cast<int>(Mask::Both) && CollisionMask != static_cast<int>(Mask::Doll)) return;
+  if (!collidingWithFloor) return;
+  if (overMask) {
+    LetFall();
+    return;
+  }
+  const float height = isPushingTrolley ? kTrolleyStandingHeight : kStandingHeight;
+  std::optional<FloorLevels::DollFloor> floor = FloorLevels::ForDoll(FloorLayer);
+  if (!floor) {
+    world().GetLog().Write("Doll_Controller Switch error !!");
+    RecordFloorCheck();
+    return;
+  }
+  using Kind = FloorLevels::DollLevelKind;
+  switch (floor->kind) {
+    case Kind::Hidden:
+      SettleWith(floor->sortingLayer, floor->depthBase, height);
+      break;
+    case Kind::LowerFloor:
+      if (isPushingTrolley)
+        LetFall();
+      else
+        SettleWith(floor->sortingLayer, floor->depthBase, height);
+      break;
+    case Kind::UpperFloor:
+      if (isOverFloorMask && isPushingTrolley)
+        LetFall();
+      else
+        SettleWith(floor->sortingLayer, floor->depthBase, height);
+      break;
+    case Kind::Staircase:
+      if (!isOverFloorMask) SettleWith(floor->sortingLayer, floor->depthBase, height);
+      break;
+    case Kind::StaircaseCrossing:
+      if (isOverFloorMask || isPushingTrolley) break;
+      SettleWith(floor->sortingLayer, floor->depthBase, height);
+      isOnStaircase = true;
+      break;
+  }
+  RecordFloorCheck();
+}
+
+void Doll_Controller::SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset) {
+  HoldStill();
+  AdjustDollOrderInLayer();
+  SetSortingLayerName(sortingLayer);
+  // The height is measured from the floor trigger object's own position, not
+  // its collider's edge.
+  dh::Vec3 p = transform().Position();
+  transform().SetPosition({p.x, floorVector.y + heightOffset, FloorLevels::SettledDepth(p.z, depthBase)});
+}
+
+void Doll_Controller::RecordFloorCheck() {
+  const dh::Vec3 position = transform().Position();
+  const std::string layer = SortingLayerName();
+  if (DollBodyPart* body = myBody.Get()) body->StandOnFloor(position.y);
+  if (DollHeadPart* head = myHead.Get()) head->SetDollSortingGroup(layer);
+  if (DollFacePart* face = myFace.Get()) face->SetDollSortingGroup(layer);
+  dollSavedState.position = position;
+  dollSavedState.sortingLayerName = layer;
+  dollSavedState.myOrderInLayer = myOrderInLayer;
+  if (overCharacterDrawer) return;
+  if (Doll_Persistence* persistence = myDollPersistence.Get()) {
+    persistence->lastPosition = position;
+    persistence->lastSortingLayer = layer;
+  }
+}
+
+void Doll_Controller::AdjustDollOrderInLayer() {
+  myOrderInLayer = *PERSISTENCE::dollCount;
+  if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
+  dollSavedState.myOrderInLayer = myOrderInLayer;
+  dh::Vec3 p = transform().Position();
+  transform().SetPosition({p.x, p.y, FloorLevels::FrontOrderDepth(p.z, myOrderInLayer)});
+  boolFlag = true;
+  if (OnDollSortingGroupIncrement->SubscriberCount() > 0) OnDollSortingGroupIncrement->Raise();
+  boolFlag = false;
+}
+
+void Doll_Controller::ReducePositionInOrderInLayer() {
+  if (boolFlag || dollIsSleeping) return;
+  if (myOrderInLayer > 0) {
+    myOrderInLayer = FloorLevels::StepBackOrder(myOrderInLayer);
+    if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
+    dollSavedState.myOrderInLayer = myOrderInLayer;
+  }
+  dh::Vec3 p = transform().Position();
+  const float z = FloorLevels::StepBackDepth(p.z, FloorLayer);
+  if (z != p.z) transform().SetPosition({p.x, p.y, z});
+}
+
+// ---- moves ----
+
+dh::Routine Doll_Controller::MoveDoll(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleDoll,
+                                      float targetScale) {
+  const double t0 = world().Time().Now();
+  const dh::Vec3 endScale{targetScale, targetScale, 0};
+  while (world().Time().Now() < t0 + overTime) {
+    const float f = static_cast<float>((world().Time().Now() - t0) / overTime);
+    transform().SetPosition(dh::Lerp(source, target, f));
+    if (scaleDoll) transform().SetLocalScale(dh::Lerp(dh::Vec3{1, 1, 1}, endScale, f));
+    co_await dh::WaitFrame{};
+  }
+  transform().SetPosition(target);
+}
+
+// ---- colours and paws ----
+
+void Doll_Controller::ChangeFurColour(dh::Color newColour) {
+  if (DollHeadPart* head = myHead.Get()) head->TintHead(newColour);
+  for (const dh::Ref<dh::GameObject>& arm : {myLeftArm, myRightArm})
+    if (arm)
+      if (dh::SpriteRenderer* sprite = arm->GetComponent<dh::SpriteRenderer>()) sprite->color = newColour;
+  if (DollBodyPart* body = myBody.Get()) body->TintFur(newColour);
+  if (dh::ParticleSystem* sparkles = Sparkles.Get()) sparkles->Play(true);
+}
+
+void Doll_Controller::ChangeFaceColour(dh::Color newColour) {
+  if (DollHeadPart* head = myHead.Get()) head->TintHead(newColour);
+}
+
+void Doll_Controller::ChangeFaceColourBack() {
+  ChangeFaceColour(dollColour);
+}
+
+void Doll_Controller::UpdateHeldPropStatus(int pawSide, bool isHoldingProp, bool propIsUnpurchased) {
+  constexpr int kRight = 0, kLeft = 1;
+  if (pawSide != kRight && pawSide != kLeft) return;
+  bool& holding = pawSide == kRight ? holdingPropInRightPaw : holdingPropInLeftPaw;
+  bool& unpurchased = pawSide == kRight ? unpurchasedPropInRightPaw : unpurchasedPropInLeftPaw;
+  if (!isHoldingProp) {
+    holding = unpurchased = false;
+    return;
+  }
+  holding = true;
+  if (propIsUnpurchased) unpurchased = true;
+}
+
+// ---- helpers ----
+
+void Doll_Controller::LetFall() {
+  if (dh::Rigidbody2D* body = myRigidbody2D.Get()) body->SetKinematic(false);
+}
+
+void Doll_Controller::HoldStill() {
+  dh::Rigidbody2D* body = myRigidbody2D.Get();
+  if (!body) return;
+  body->SetKinematic(true);
+  body->velocity = {0, 0};
+}
+
+std::string Doll_Controller::SortingLayerName() const {
+  const dh::SortingGroup* group = mySortingGroup.Get();
+  return group ? group->sortingLayerName : std::string();
+}
+
+void Doll_Controller::SetSortingLayerName(const std::string& name) {
+  if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingLayerName = name;
+}
+
+void Doll_Controller::PlaySound() {
+  if (dh::AudioSource* sound = myAudioSource.Get()) sound->Play();
+}

@@ -1,0 +1,40 @@
+#include "game/dolls/PERSIST_DOLLS.h"
+
+#include "engine/core/Singleton.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "game/dolls/Doll_Controller.h"
+
+void PERSIST_DOLLS::Reflect(dh::Reflector& r) {
+  r.field("allDolls", allDolls);
+  r.field("lastScene", lastScene);
+  r.field("thisScene", thisScene);
+}
+
+void PERSIST_DOLLS::Awake() {
+  dh::KeepFirstInstance(this, instance);
+}
+
+void PERSIST_DOLLS::OnEnable() {
+  if (subscribed_) return;
+  sceneLoadedSubscription_ =
+      world().Scenes().sceneLoaded.Subscribe(*this, [this](int index) { OnSceneLoaded(index); });
+  subscribed_ = true;
+}
+
+void PERSIST_DOLLS::OnDisable() {
+  if (!subscribed_) return;
+  world().Scenes().sceneLoaded.Unsubscribe(sceneLoadedSubscription_);
+  subscribed_ = false;
+}
+
+void PERSIST_DOLLS::UpdateCameraCollider(dh::BoxCollider2D* x) {
+  for (const dh::Ref<dh::GameObject>& doll : allDolls)
+    if (doll)
+      if (Doll_Controller* controller = doll->GetComponent<Doll_Controller>()) controller->CameraCollider = x;
+}
+
+void PERSIST_DOLLS::OnSceneLoaded(int buildIndex) {
+  lastScene = thisScene;
+  thisScene = buildIndex;
+}

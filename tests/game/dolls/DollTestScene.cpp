@@ -1,0 +1,89 @@
+#include "DollTestScene.h"
+
+namespace dolltest {
+
+namespace {
+
+dh::BoxCollider2D* AddTrigger(dh::GameObject& object, dh::Vec2 size) {
+  auto* box = object.AddComponent<dh::BoxCollider2D>();
+  box->size = size;
+  box->isTrigger = true;
+  return box;
+}
+
+template <class T>
+T* AddChildWith(dh::World& world, dh::GameObject& parent, const char* name) {
+  return world.CreateObject(name, &parent)->AddComponent<T>();
+}
+
+}  // namespace
+
+TestDoll DollScene::AddDoll(const DollOptions& options) {
+  dh::GameObject* root = world.CreateObject("Doll");
+  root->layer = 12;
+  root->tag = "Doll";
+  root->transform.SetPosition(options.position);
+  TestDoll t;
+  t.body = root->AddComponent<dh::Rigidbody2D>();
+  t.body->isKinematic = true;
+  AddTrigger(*root, {1, 2});
+  t.group = root->AddComponent<dh::SortingGroup>();
+  root->AddComponent<dh::AudioSource>();
+  t.persistence = root->AddComponent<Doll_Persistence>();
+
+  dh::GameObject* feet = world.CreateObject("Feet", root);
+  feet->transform.SetLocalPosition({0, -0.9f, 0});
+  t.foot = AddTrigger(*feet, {0.6f, 0.2f});
+  feet->AddComponent<Doll_Foot>();
+  t.bodyPart = AddChildWith<RecordingBody>(world, *root, "Body");
+  t.head = AddChildWith<RecordingHead>(world, *root, "Head");
+  t.face = AddChildWith<RecordingFace>(world, *root, "Face");
+
+  t.doll = root->AddComponent<Doll_Controller>();
+  t.doll->myRigidbody2D = t.body;
+  t.doll->myHead = t.head;
+  t.doll->myFace = t.face;
+  t.doll->myFeet = feet;
+  t.doll->OriginalScale = {1, 1, 1};
+  t.doll->isShopDoll = options.shopDoll;
+  if (options.withDrawerSlot) {
+    dh::GameObject* slot = world.CreateObject("Slot");
+    t.slot = slot->AddComponent<RecordingSlot>();
+    dh::GameObject* tab = world.CreateObject("Tab (1)");
+    tab->AddComponent<FixedTab>();
+    world.Awaken({slot, tab});
+    t.doll->myCharacterDrawerSlot = slot;
+    t.doll->myCharacterDrawerTab = tab;
+  }
+  world.Awaken(root);
+  return t;
+}
+
+dh::GameObject* DollScene::AddFloor(int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
+                                    dh::Vec3 position, dh::Vec2 size) {
+  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(level));
+  floor->layer = 10;
+  floor->transform.SetPosition(position);
+  AddTrigger(*floor, size);
+  auto* floorLevel = floor->AddComponent<ENV_FloorCollider>();
+  floorLevel->floorColliderLevel = level;
+  floorLevel->collidesWith = collidesWith;
+  world.Awaken(floor);
+  return floor;
+}
+
+dh::GameObject* DollScene::AddArea(const std::string& tag, dh::Vec3 position, dh::Vec2 size, int layer) {
+  dh::GameObject* area = world.CreateObject(tag);
+  area->tag = tag;
+  area->layer = layer;
+  area->transform.SetPosition(position);
+  AddTrigger(*area, size);
+  world.Awaken(area);
+  return area;
+}
+
+void DollScene::Steps(int steps) {
+  for (int i = 0; i < steps; ++i) world.Frame(0.02);
+}
+
+}  // namespace dolltest
