@@ -56,6 +56,7 @@ TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
   Write("b/pictures/bed.png", "");
   Write("b/dupe.json", R"({"pictures": {"bed": {}}})");
   Write("b/sounds.json", R"({"sounds": {}})");
+  std::filesystem::create_symlink(root.parent_path(), root / "b" / "up");  // points out of the content folder
   struct Case {
     std::string buildJson;
     std::string file, pointer, message;
@@ -67,6 +68,8 @@ TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
       {"{" + scenes + R"(, "scene": 1})", "b/build.json", "/scene",
        "unknown key 'scene'; build.json has name,"},
       {R"({"scenes": ["../s.json"]})", "b/build.json", "/scenes/0", "leaves the content folder"},
+      {R"({"scenes": ["/b/s.json"]})", "b/build.json", "/scenes/0", "is absolute"},
+      {R"({"scenes": ["b/up/s.json"]})", "b/build.json", "/scenes/0", "leaves the content folder"},
       {R"({"scenes": [3]})", "b/build.json", "/scenes/0", "a scene must be the path of a scene file"},
       {"{" + scenes + R"(, "screen": [1024]})", "b/build.json", "/screen",
        "\"screen\" must be [width, height]"},
@@ -82,6 +85,9 @@ TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
        "/pictures/bed/file", "there is no file 'b/pictures/bad.png'"},
       {"{" + scenes + R"(, "pictures": {"bed": "../../etc/passwd"}})", "b/build.json", "/pictures/bed",
        "leaves the content folder"},
+      {"{" + scenes + R"(, "pictures": {"bed": {"file": "b/up/bed.png"}}})", "b/build.json",
+       "/pictures/bed/file", "the file path 'b/up/bed.png' leaves the content folder"},
+      {"{" + scenes + R"(, "assets": ["/b/dupe.json"]})", "b/build.json", "/assets/0", "is absolute"},
       {"{" + scenes + R"(, "pictures": {"bed": 3}})", "b/build.json", "/pictures/bed",
        "a picture must be an object of its fields"},
       {"{" + scenes + R"(, "pictures": {"bed": "b/pictures/bed.png"}, "assets": ["b/dupe.json"]})",

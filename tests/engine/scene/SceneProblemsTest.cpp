@@ -17,6 +17,9 @@ struct BrokenScene {
   std::string pointer;
   std::string message;  // a part of the sentence
   int count = 1;        // problems in all
+  // Symbolic links to make first, by path in the content folder; an empty target is the folder
+  // that holds the content folder, which is outside it.
+  std::vector<std::pair<std::string, std::string>> links = {};
 };
 
 std::string Lamp(const std::string& fields) {
@@ -326,6 +329,81 @@ const BrokenScene kCases[] = {
      "b/scene.json",
      DeepPointer(65),
      "objects are nested more than 64 levels deep"},
+    {"IncludeThroughALinkOut",
+     R"({"include": ["b/up/outside.json"], "objects": []})",
+     {},
+     "b/scene.json",
+     "/include/0",
+     "the file path 'b/up/outside.json' leaves the content folder",
+     1,
+     {{"b/up", ""}}},
+    {"TemplateThroughALinkOut",
+     R"({"objects": [{"template": "b/up/t.json"}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/template",
+     "leaves the content folder",
+     1,
+     {{"b/up", ""}}},
+    {"TemplateAbsolute",
+     R"({"objects": [{"template": "/etc/hostname"}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/template",
+     "the file path '/etc/hostname' is absolute; write it relative to the content folder"},
+    {"TemplateUpAndOut",
+     R"({"objects": [{"template": "b/../../t.json"}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/template",
+     "the file path 'b/../../t.json' leaves the content folder"},
+    {"DanglingReferenceInsideATemplate",
+     R"({"objects": [{"template": "b/t.json"}]})",
+     {{"b/t.json", R"({"name": "t", "components": [{"type": "Switch", "fields": {"target": "./lid"}}]})"}},
+     "b/t.json",
+     "/components/0/fields/target",
+     "the reference './lid' names no object: 't' has nothing with the id 'lid'"},
+    {"DanglingReferenceInAnInclude",
+     R"({"include": ["b/inc.json"], "objects": [{"id": "house"}]})",
+     {{"b/inc.json",
+       R"({"objects": [{"id": "s", "components": [{"type": "Switch", "fields": {"target": "garden"}}]}]})"}},
+     "b/inc.json",
+     "/objects/0/components/0/fields/target",
+     "'garden' names no object"},
+    {"UnknownSortingLayerInAnOverride",
+     R"({"objects": [{"template": "b/t.json", "components": [{"type": "Lamp",
+        "fields": {"sortingLayerName": "Floor4"}}]}]})",
+     {{"b/t.json", R"({"name": "t", "components": [{"type": "Lamp", "fields": {"sortingLayerName": "Floor01"}}]})"}},
+     "b/scene.json",
+     "/objects/0/components/0/fields/sortingLayerName",
+     "'sortingLayerName' names the sorting layer 'Floor4', which the build's \"sortingLayers\" does not list"},
+    {"NumberForName",
+     R"({"objects": [{"name": 3}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/name",
+     "'name' must be text, not a number",
+     2},  // and then it has neither id nor name
+    {"TextForRotation",
+     R"({"objects": [{"name": "a", "transform": {"rotation": "90"}}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/transform/rotation",
+     "\"rotation\" must be a number of degrees"},
+    {"TextForEnabled",
+     R"({"objects": [{"name": "a", "components": [{"type": "Bulb", "enabled": "no"}]}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/components/0/enabled",
+     "\"enabled\" must be true or false"},
+    {"EveryProblemIsReportedNotJustTheFirst",
+     R"({"objects": [{"name": "a", "components": [{"type": "Lamb"}, {"type": "Lamp", "fields": {"on": 1}}]},
+                     {"name": "b", "components": [{"type": "Switch", "fields": {"target": "c"}}]}]})",
+     {},
+     "b/scene.json",
+     "/objects/1/components/0/fields/target",
+     "'c' names no object",
+     3},
 };
 
 class SceneProblemsTest : public ContentFixture, public ::testing::WithParamInterface<BrokenScene> {};
@@ -336,6 +414,10 @@ TEST_P(SceneProblemsTest, IsRefusedWithFileAndPlaceAndTheRunningSceneStays) {
                            "fields": {"brightness": 5}}]}]})");
   Write("b/scene.json", c.scene);
   for (const auto& [file, text] : c.files) Write(file, text);
+  for (const auto& [link, target] : c.links) {
+    std::filesystem::create_directories((root / link).parent_path());
+    std::filesystem::create_symlink(target.empty() ? root.parent_path() : root / target, root / link);
+  }
   auto build = OpenBuild(R"(["b/good.json", "b/scene.json"])");
 
   dh::Problems problems = build->Scene(1)->Check();
