@@ -115,6 +115,7 @@ void Input::BeginFrame(World&) {
     return DownSerialOf(a.fingerId) < DownSerialOf(b.fingerId);
   });
   UpdatePointer();
+  buttonTaps_.Update(world_, touches_);
 }
 
 // ---------------------------------------------------------------- the pointer

@@ -10,12 +10,16 @@
 // lies under it (and not under the interface) is remembered; that object's components get
 // OnPointerDown, then OnPointerDrag every frame while it stays pressed, then OnPointerUp when it
 // lifts or is canceled.
+//
+// Interface buttons are pressed by any finger that lifts on the button it went down on (see
+// ButtonTaps), after the pointer has had its frame.
 #include <cstdint>
 #include <deque>
 #include <vector>
 
 #include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/input/ButtonTaps.h"
 #include "engine/input/Touch.h"
 
 namespace dh {
@@ -70,6 +74,7 @@ class Input : public WorldSystem {
   std::vector<Touch> touches_;
   Pointer pointer_;
   Ref<GameObject> pressed_;
+  ButtonTaps buttonTaps_;
   uint64_t downSerial_ = 0;
 };
 
