@@ -12,3 +12,8 @@ void PERSIST_PROPS::Reflect(dh::Reflector& r) {
 void PERSIST_PROPS::Awake() {
   dh::KeepFirstInstance(this, instance);
 }
+
+void PERSIST_PROPS::AddProp(dh::GameObject& prop) {
+  allProps.emplace_back(&prop);
+  prop.SetParent(&gameObject(), true);
+}

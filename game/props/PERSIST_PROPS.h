@@ -18,4 +18,8 @@ class PERSIST_PROPS : public dh::Component {
 
   void Reflect(dh::Reflector& r) override;
   void Awake() override;
+
+  /// Registers a prop that has just been cloned: it joins the list and becomes a loose prop (a
+  /// child of this object), keeping its place in the world. The creator sets its scene, if known.
+  void AddProp(dh::GameObject& prop);
 };

@@ -98,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(Levels, PropSettleLevels,
                                            LevelCase{-1, "Shelves00"}, LevelCase{0, "Shelves"},
                                            LevelCase{1, "Floor01"}, LevelCase{9, "Floor09"},
                                            LevelCase{36, "Floor36"}, LevelCase{37, nullptr},
-                                           LevelCase{-4, nullptr}));
+                                           LevelCase{-4, nullptr}),
+                         [](const auto& info) {
+                           const int level = info.param.level;
+                           return (level < 0 ? "Minus" : "") + std::to_string(std::abs(level));
+                         });
 
 using PropDrawOrder = PropSceneTest;
 

@@ -169,7 +169,10 @@ TEST_P(PropPawRefusal, ARefusedPropFallsAndSettlesAsUsual) {
 
 INSTANTIATE_TEST_SUITE_P(Refusals, PropPawRefusal,
                          ::testing::Values(RefusedCase{"CannotBeHeld", false}, RefusedCase{"Costume", false},
-                                           RefusedCase{"Untagged", true}));
+                                           RefusedCase{"Untagged", true}),
+                         [](const auto& info) {
+                           return std::string(info.param.tag) + (info.param.pawHolding ? "PawTaken" : "PawFree");
+                         });
 
 TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
   TestPaw* paw = Paw(1, {0, 0, 0});

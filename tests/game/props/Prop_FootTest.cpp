@@ -91,7 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Doors, PropCupboardDoors,
                                            DoorCase{"CupboardDoor", true, "Shelves00"},
                                            DoorCase{"ClosetDoor", false, "Floor02"},
                                            DoorCase{"ClosetDoor", true, "Shelves00"},
-                                           DoorCase{"cupboardDoor", false, "Shelves00"}));
+                                           DoorCase{"cupboardDoor", false, "Shelves00"}),
+                         [](const auto& info) {
+                           return std::string(info.param.tag) + (info.param.open ? "Open" : "Closed");
+                         });
 
 TEST_F(PropSurfaces, ACupboardCountNeverGoesBelowZero) {
   Prop_Controller* prop = Prop({0, 5, -3});
