@@ -56,6 +56,8 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
   r.field("myCharacterDrawerSlot", myCharacterDrawerSlot);
   r.field("overCharacterDrawer", overCharacterDrawer);
   r.field("myCDSlotActive", myCDSlotActive);
+  r.field("myCDSlot_Component", myCDSlot_Component);
+  r.field("myCDTab_Component", myCDTab_Component);
   r.field("isInCD", isInCD);
   r.field("scalesWhenSelected", scalesWhenSelected);
   r.field("scaleTo", scaleTo);
@@ -67,10 +69,13 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
   r.field("myRightArm", myRightArm);
   r.field("myFeet", myFeet);
   r.field("dollsArse", dollsArse);
+  r.field("myBody", myBody);
   r.field("myHead", myHead);
   r.field("myFace", myFace);
+  r.field("mySortingGroup", mySortingGroup);
   r.field("myParticleSystem", myParticleSystem);
   r.field("myCollider2D", myCollider2D);
+  r.field("myDollPersistence", myDollPersistence);
   r.field("leftHandUnpurchased", leftHandUnpurchased);
   r.field("rightHandUnpurchased", rightHandUnpurchased);
   r.field("Sparkles", Sparkles);
@@ -78,6 +83,7 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
   r.field("myPropMask", myPropMask);
   r.field("myDollMask", myDollMask);
   r.field("overMask", overMask);
+  r.field("myAudioSource", myAudioSource);
   r.field("collidingWithFloor", collidingWithFloor);
   r.field("FloorLayer", FloorLayer);
   r.field("FloorCollisionEnum", FloorCollisionEnum);

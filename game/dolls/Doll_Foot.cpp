@@ -1,12 +1,22 @@
 #include "game/dolls/Doll_Foot.h"
 
+#include <algorithm>
+
 #include "engine/physics/Collider2D.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/ENV_FloorCollider.h"
 
+namespace {
+
+bool IsFloor(const dh::Collider2D& c) { return c.gameObject().layer == Layer::kFloor; }
+bool IsStaircase(const dh::Collider2D& c) { return c.gameObject().tag == Tag::kStaircase; }
+
+}  // namespace
+
 void Doll_Foot::Reflect(dh::Reflector& r) {
   r.field("floorColliderVector", floorColliderVector);
+  r.field("dollParent", dollParent);
   r.field("level", level);
   r.field("x", x);
   r.field("counter", counter);
@@ -18,31 +28,48 @@ void Doll_Foot::Awake() {
 }
 
 void Doll_Foot::OnTriggerEnter2D(dh::Collider2D& other) {
-  dh::GameObject& floorObject = other.gameObject();
-  if (floorObject.layer != Layer::kFloor) return;
-  // A floor trigger without its level component keeps the previous floor's
-  // level and mask.
-  if (const ENV_FloorCollider* floor = floorObject.GetComponent<ENV_FloorCollider>()) {
+  if (!IsFloor(other)) return;
+  // A floor trigger without its level component keeps the previous floor's level and mask.
+  if (const ENV_FloorCollider* floor = other.gameObject().GetComponent<ENV_FloorCollider>()) {
     level = floor->floorColliderLevel;
     x = static_cast<int>(floor->collidesWith);
   }
-  floorColliderVector = floorObject.transform.Position();
+  ForgetFloor(other);
+  floorsTouched_.push_back({&other, level, x});
+  TellDollAboutFloor(floorsTouched_.back());
+  if (Doll_Controller* doll = dollParent.Get()) doll->SetFloorLayer(x);
+}
+
+void Doll_Foot::OnTriggerExit2D(dh::Collider2D& other) {
+  if (!IsFloor(other)) return;
+  ForgetFloor(other);
+  Doll_Controller* doll = dollParent.Get();
+  if (!floorsTouched_.empty()) {
+    // Still standing in another floor: that one (the latest met) is the doll's floor again.
+    TellDollAboutFloor(floorsTouched_.back());
+    return;
+  }
+  level = 0;
+  if (!doll) return;
+  doll->collidingWithFloor = false;
+  if (IsStaircase(other)) doll->collidingWithStaircase = false;
+}
+
+void Doll_Foot::TellDollAboutFloor(const FloorContact& floor) {
+  level = floor.level;
+  x = floor.x;
+  floorColliderVector = floor.collider->gameObject().transform.Position();
   Doll_Controller* doll = dollParent.Get();
   if (!doll) return;
   doll->collidingWithFloor = true;
   doll->FloorLayer = level;
   doll->FloorCollisionEnum = x;
   doll->floorVector = floorColliderVector;
-  if (floorObject.tag == Tag::kStaircase) doll->collidingWithStaircase = true;
-  doll->SetFloorLayer(x);
+  doll->collidingWithStaircase = std::any_of(floorsTouched_.begin(), floorsTouched_.end(),
+                                             [](const FloorContact& f) { return IsStaircase(*f.collider); });
 }
 
-void Doll_Foot::OnTriggerExit2D(dh::Collider2D& other) {
-  const dh::GameObject& floorObject = other.gameObject();
-  if (floorObject.layer != Layer::kFloor) return;
-  level = 0;
-  Doll_Controller* doll = dollParent.Get();
-  if (!doll) return;
-  doll->collidingWithFloor = false;
-  if (floorObject.tag == Tag::kStaircase) doll->collidingWithStaircase = false;
+// Also drops floors that have been destroyed since they were met.
+void Doll_Foot::ForgetFloor(const dh::Collider2D& floor) {
+  std::erase_if(floorsTouched_, [&](const FloorContact& f) { return !f.collider || f.collider.Get() == &floor; });
 }

@@ -6,6 +6,7 @@ void Doll_Persistence::Reflect(dh::Reflector& r) {
   r.field("dollIsOnLevel", dollIsOnLevel);
   r.field("lastPosition", lastPosition);
   r.field("lastSortingLayer", lastSortingLayer);
+  r.field("MyDoll", MyDoll);
 }
 
 void Doll_Persistence::Awake() {

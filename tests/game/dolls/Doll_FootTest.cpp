@@ -151,3 +151,66 @@ TEST(DollFoot, StaircaseContact) {
 
 }  // namespace
 }  // namespace dolltest
+
+namespace dolltest {
+namespace {
+
+// Two floor pieces whose triggers overlap where they meet: A (level 4, y 0) spans x -10..0.5,
+// B (level 6, y 0.1) spans x -0.5..10.
+class OverlappingFloors : public testing::Test {
+ protected:
+  void SetUp() override {
+    scene.AddFloor(4, Mask::Both, {-4.75f, 0, 0}, {10.5f, 0.6f});
+    b = scene.AddFloor(6, Mask::Both, {4.75f, 0.1f, 0}, {10.5f, 0.6f});
+    t = scene.AddDoll({.position = {-5, 0.9f, 0}});
+    scene.Steps(1);
+  }
+
+  void CarryTo(float x) {
+    t.doll->transform().SetPosition({x, 0.9f, -3});
+    scene.Steps(1);
+  }
+
+  DollScene scene;
+  dh::GameObject* b = nullptr;
+  TestDoll t;
+};
+
+TEST_F(OverlappingFloors, LeavingOnePieceForTheOtherKeepsTheDollOnAFloor) {
+  ASSERT_EQ(t.Layer(), "Floor04");
+  t.doll->OnTouchBegan();
+  CarryTo(0);  // in both pieces
+  CarryTo(3);  // in B only: A's contact ends after B's began
+  EXPECT_TRUE(t.doll->collidingWithFloor);
+  EXPECT_EQ(t.doll->FloorLayer, 6);
+  t.doll->OnTouchEnded();
+  EXPECT_TRUE(t.body->isKinematic) << "it stands, it does not fall through B";
+  EXPECT_EQ(t.Layer(), "Floor06");
+  EXPECT_NEAR(t.Position().y, 0.1f + 0.9f, 1e-5);
+}
+
+TEST_F(OverlappingFloors, BackOnTheFirstPieceItTakesThatPieceAgain) {
+  t.doll->OnTouchBegan();
+  CarryTo(0);  // meets B: B's level is the doll's
+  ASSERT_EQ(t.doll->FloorLayer, 6);
+  CarryTo(-3);  // leaves B, still in A
+  EXPECT_TRUE(t.doll->collidingWithFloor);
+  EXPECT_EQ(t.doll->FloorLayer, 4);
+  EXPECT_EQ(t.doll->myFeet->GetComponent<Doll_Foot>()->level, 4);
+  t.doll->OnTouchEnded();
+  EXPECT_EQ(t.Layer(), "Floor04");
+  EXPECT_NEAR(t.Position().y, 0.9f, 1e-5);
+}
+
+TEST_F(OverlappingFloors, ADestroyedPieceCountsAsLeft) {
+  t.doll->OnTouchBegan();
+  CarryTo(0);
+  ASSERT_EQ(t.doll->FloorLayer, 6);
+  scene.world.Destroy(b);
+  scene.Steps(1);
+  EXPECT_TRUE(t.doll->collidingWithFloor);
+  EXPECT_EQ(t.doll->FloorLayer, 4);
+}
+
+}  // namespace
+}  // namespace dolltest
