@@ -13,6 +13,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/core/DollStatus.h"
+#include "game/core/DollTouchTarget.h"
 #include "game/dolls/DollData.h"
 
 namespace dh {
@@ -35,7 +36,7 @@ class DollHeadPart;
 class Doll_Persistence;
 
 /// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
-class Doll_Controller : public dh::Component, public DollStatus {
+class Doll_Controller : public dh::Component, public DollStatus, public DollTouchTarget {
   DH_COMPONENT(Doll_Controller)
  public:
   bool IsSeated() const override { return OnChair; }
@@ -147,9 +148,10 @@ class Doll_Controller : public dh::Component, public DollStatus {
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
   /// A finger picked the doll up.
-  void OnTouchBegan();
+  void OnTouchBegan() override;
   /// The finger let go.
-  void OnTouchEnded();
+  void OnTouchEnded() override;
+  bool IsPushingTrolley() const override { return isPushingTrolley; }
   /// Settles the doll on the floor its foot touches, if the floor and the doll's state allow it.
   void SetFloorLayer(int CollisionMask);
   /// Draws the doll in front of every other doll; the others step back by one.

@@ -1,5 +1,21 @@
 #include "game/input/Input_Controller.h"
 
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/CostumeTouchHandler.h"
+#include "game/core/DollTouchTarget.h"
+#include "game/core/EdgeLimits.h"
+#include "game/core/FoodReleaseHandler.h"
+#include "game/core/PropTouchTarget.h"
+#include "game/core/Tappable.h"
+#include "game/core/Vocabulary.h"
 #include "game/input/Camera_Controller.h"
 
 void Input_Controller::Reflect(dh::Reflector& r) {
@@ -39,6 +55,173 @@ void Input_Controller::Start() {
   if (Camera_Controller* camera = Camera_Controller::instance->Get()) camera->UIManager = this;
 }
 
-void Input_Controller::Update() {}
+namespace {
 
-void Input_Controller::CalculateEdgeBoundaries() {}
+bool HasSlot(const dh::Touch& touch) { return touch.fingerId >= 0 && touch.fingerId < Input_Controller::kFingerSlots; }
+
+// The frame's touches that have a finger slot. A finger id of 10 or more has none: such a touch is
+// dropped here, before anything reads the list, so that it can neither fill nor empty another
+// finger's slot nor stand as the list's first touch for the interface test.
+std::vector<dh::Touch> SlottedTouches(const std::vector<dh::Touch>& touches) {
+  std::vector<dh::Touch> slotted;
+  slotted.reserve(touches.size());
+  for (const dh::Touch& touch : touches)
+    if (HasSlot(touch)) slotted.push_back(touch);
+  return slotted;
+}
+
+bool IsDragged(int layer) { return layer == Layer::kDoll || layer == Layer::kProp; }
+
+}  // namespace
+
+void Input_Controller::Update() {
+  dh::Camera* camera = dh::Camera::Main(world());
+  if (!camera) return;  // without a view, screen points name no place in the scene
+  const std::vector<dh::Touch> touches = SlottedTouches(world().System<dh::Input>().Touches());
+  // A new touch while the first finger of the frame is on the interface belongs to the interface;
+  // that touch and every later one are left alone this frame.
+  const bool firstOverUi =
+      !touches.empty() && world().System<dh::UiSystem>().IsPointerOverUi(touches.front().position);
+  for (const dh::Touch& touch : touches) {
+    switch (touch.phase) {
+      case dh::TouchPhase::Began:
+        if (firstOverUi) return;
+        TouchBegan(touch);
+        break;
+      case dh::TouchPhase::Moved:
+      case dh::TouchPhase::Stationary:
+        if (dh::GameObject* held = touchedObjects[touch.fingerId].Get()) {
+          if (IsDragged(held->layer)) DragHeldObject(touch, *held);
+          else if (held->layer == Layer::kBackground) ScrollCamera(touch, *camera);
+        }
+        break;
+      case dh::TouchPhase::Ended:
+        TouchEnded(touch.fingerId);
+        break;
+      case dh::TouchPhase::Canceled:
+        break;  // the slot keeps its object until the finger's next touch replaces or drags it
+    }
+  }
+}
+
+void Input_Controller::TouchBegan(const dh::Touch& touch) {
+  touchPosition = ScreenToWorld(touch.position);
+  dh::Collider2D* hit = world().System<dh::PhysicsWorld>().Pick({touchPosition.x, touchPosition.y});
+  if (!hit) return;
+  dh::GameObject& object = hit->gameObject();
+  switch (object.layer) {
+    case Layer::kDoll:
+      PickDoll(touch.fingerId, object);
+      break;
+    case Layer::kProp:
+      PickProp(touch.fingerId, object);
+      break;
+    case Layer::kBackground:
+      touchedObjects[touch.fingerId] = &object;
+      Origin = TouchPos(touch);
+      Origin.y = 0;
+      break;
+    case Layer::kTappable:
+      touchedObjects[touch.fingerId] = &object;  // tapped when this finger lifts
+      break;
+    default:
+      break;  // not something a finger works
+  }
+}
+
+// An object on the doll or prop layer that is no doll or prop would be carried without knowing it
+// is held, and left hanging where the finger lifts; such a touch is ignored instead.
+void Input_Controller::PickDoll(int finger, dh::GameObject& doll) {
+  DollTouchTarget* target = doll.GetComponent<DollTouchTarget>();
+  if (!target) return;
+  touchedObjects[finger] = &doll;
+  yScreenMin = target->IsPushingTrolley() ? kLowestDragYPushingTrolley : kLowestDragY;
+  target->OnTouchBegan();
+  TouchOffset[finger] = touchPosition - doll.transform.Position();  // the doll keeps its grasp point
+}
+
+void Input_Controller::PickProp(int finger, dh::GameObject& prop) {
+  PropTouchTarget* target = prop.GetComponent<PropTouchTarget>();
+  if (!target) return;
+  touchedObjects[finger] = &prop;
+  const dh::Ref<dh::GameObject> picked(&prop);
+  target->OnTouchBegan();
+  if (!picked) return;  // its pick-up did away with it
+  if (prop.tag == Tag::kCostume)
+    if (auto* costume = prop.GetComponentInChildren<CostumeTouchHandler>()) costume->OnTouchBegan();
+  TouchOffset[finger] = target->LiftVector();  // a prop hangs the same way wherever it was touched
+}
+
+void Input_Controller::DragHeldObject(const dh::Touch& touch, dh::GameObject& held) {
+  const int finger = touch.fingerId;
+  const dh::Vec3 p = TouchPos(touch) - TouchOffset[finger];
+  if (held.layer == Layer::kDoll) {
+    const DollTouchTarget* doll = held.GetComponent<DollTouchTarget>();
+    yScreenMin = doll && doll->IsPushingTrolley() ? kLowestDragYPushingTrolley : kLowestDragY;
+  } else {
+    yScreenMin = kLowestDragY;
+  }
+  // With the drawer open the camera stands lower, and so may what the fingers carry.
+  const float lowest = drawerOpen ? yScreenMin - kDrawerDrop : yScreenMin;
+  newGOcenter = {dh::Clamp(p.x, xScreenMin, xScreenMax), dh::Clamp(p.y, lowest, yScreenMax), kDragDepth};
+  held.transform.SetPosition(newGOcenter);
+}
+
+// Keeps the world point first touched under the finger, within the camera's limits for this screen.
+void Input_Controller::ScrollCamera(const dh::Touch& touch, dh::Camera& camera) {
+  Diference = TouchPos(touch) - camera.transform().Position();
+  Diference.y = 0;
+  const float x = dh::Clamp(Origin.x - Diference.x, LeftEdgeBoundary, RightEdgeBoundary);
+  newPositionalVector = {x, drawerOpen ? -kDrawerDrop : 0, kCameraZ};
+  camera.transform().SetPosition(newPositionalVector);
+}
+
+void Input_Controller::TouchEnded(int finger) {
+  const dh::Ref<dh::GameObject> held = touchedObjects[finger];
+  if (held) {
+    switch (held->layer) {
+      case Layer::kDoll:
+        if (auto* doll = held->GetComponent<DollTouchTarget>()) doll->OnTouchEnded();
+        break;
+      case Layer::kProp:
+        ReleaseProp(*held);
+        break;
+      case Layer::kTappable:
+        // Fires wherever the finger lifts: the tap belongs to the object the touch began on.
+        if (auto* tappable = held->GetComponent<Tappable>()) tappable->OnTap();
+        break;
+      default:
+        break;
+    }
+  }
+  touchedObjects[finger] = {};
+}
+
+// The kind handlers run after the prop's own release, and the tags are read only then, since that
+// release may change what the prop is.
+void Input_Controller::ReleaseProp(dh::GameObject& prop) {
+  const dh::Ref<dh::GameObject> released(&prop);
+  if (auto* target = prop.GetComponent<PropTouchTarget>()) target->OnTouchEnded();
+  if (released && prop.tag == Tag::kCostume)
+    if (auto* costume = prop.GetComponentInChildren<CostumeTouchHandler>()) costume->OnTouchEnded();
+  if (released && prop.tag == Tag::kFood)
+    if (auto* food = prop.GetComponentInChildren<FoodReleaseHandler>()) food->OnTouchEnded();
+}
+
+void Input_Controller::CalculateEdgeBoundaries() {
+  ScreenAspectRatio = world().System<dh::Screen>().Aspect();
+  const EdgeLimits limits = EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
+  LeftEdgeBoundary = limits.left;
+  RightEdgeBoundary = limits.right;
+}
+
+dh::Vec3 Input_Controller::MousePos() const { return ScreenToWorld(world().System<dh::Input>().GetPointer().position); }
+
+dh::Vec3 Input_Controller::TouchPos(const dh::Touch& touch) const { return ScreenToWorld(touch.position); }
+
+// A screen point at depth 0 as the main camera sees it; without a camera the point stays as it is.
+dh::Vec3 Input_Controller::ScreenToWorld(dh::Vec2 screen) const {
+  const dh::Vec3 point{screen.x, screen.y, 0};
+  const dh::Camera* camera = dh::Camera::Main(world());
+  return camera ? camera->ScreenToWorldPoint(point) : point;
+}

@@ -6,16 +6,24 @@
 #include "engine/core/Ref.h"
 
 namespace dh {
+class Camera;
 struct Touch;
-}
+}  // namespace dh
 
 /// Turns finger touches into play: picks the doll, prop, background or tappable object under a new
 /// touch, carries it under that finger, scrolls the camera, and lets go or taps when the finger lifts.
-/// Up to ten fingers work at once, each with its own slot.
+/// Up to ten fingers work at once, each with its own slot (finger ids 0..9). A touch of any other
+/// finger id has no slot: it is ignored as if it were not in the list, so it cannot disturb the ten.
 class Input_Controller : public dh::Component {
   DH_COMPONENT(Input_Controller)
 
   static constexpr int kFingerSlots = 10;  ///< finger ids 0..9; other ids are ignored
+  static constexpr float kDragDepth = -3;   ///< z of a carried doll or prop
+  static constexpr float kLowestDragY = -6.5f;
+  static constexpr float kLowestDragYPushingTrolley = -4.5f;
+  /// How far the camera goes down when the drawer opens; dragged objects may follow it.
+  static constexpr float kDrawerDrop = 5.2f;
+  static constexpr float kCameraZ = -100;
 
   bool drawerOpen = false;  ///< written only by the camera controller
   float xScreenMin = 0, xScreenMax = 0;  ///< world x range for the centre of a dragged object
@@ -56,10 +64,13 @@ class Input_Controller : public dh::Component {
   dh::Vec3 TouchPos(const dh::Touch& touch) const;
 
  private:
-  // Returns false when no further touch of this frame may be handled.
-  bool TouchBegan(const dh::Touch& touch, bool firstTouchOverUi);
+  dh::Vec3 ScreenToWorld(dh::Vec2 screen) const;
+  void TouchBegan(const dh::Touch& touch);
+  void PickDoll(int finger, dh::GameObject& doll);
+  void PickProp(int finger, dh::GameObject& prop);
   void TouchMoved(const dh::Touch& touch);
-  void TouchEnded(int fingerId);
+  void TouchEnded(int finger);
+  void ReleaseProp(dh::GameObject& prop);
   void DragHeldObject(const dh::Touch& touch, dh::GameObject& held);
-  void ScrollCamera(const dh::Touch& touch);
+  void ScrollCamera(const dh::Touch& touch, dh::Camera& camera);
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
+#include "game/core/PropTouchTarget.h"
 #include "game/props/PropData.h"
 
 namespace dh {
@@ -26,7 +27,7 @@ struct Sprite;
 }  // namespace dh
 
 /// Lets a finger pick a prop up, carry it and drop it where it lands, is thrown away or is held.
-class Prop_Controller : public dh::Component {
+class Prop_Controller : public dh::Component, public PropTouchTarget {
   DH_COMPONENT(Prop_Controller)
  public:
   using myDelegate01 = dh::Event<>;
@@ -133,9 +134,11 @@ class Prop_Controller : public dh::Component {
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
   /// A finger picked the prop up.
-  void OnTouchBegan();
+  void OnTouchBegan() override;
   /// The finger let go.
-  void OnTouchEnded();
+  void OnTouchEnded() override;
+  /// The touch router subtracts it from the touch point.
+  dh::Vec3 LiftVector() const override { return moveUpByVector; }
   /// Settles the prop on the surface its foot touches, if nothing forbids it.
   void SetFloorLayer(int CollisionMask);
   /// Draws the prop in front of every other prop; the others step back by one.

@@ -1,0 +1,590 @@
+#include "game/input/Input_Controller.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScreenRect.h"
+#include "game/core/CostumeTouchHandler.h"
+#include "game/core/DollTouchTarget.h"
+#include "game/core/FoodReleaseHandler.h"
+#include "game/core/PropTouchTarget.h"
+#include "game/core/Tappable.h"
+#include "game/input/Camera_Controller.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+// Stand-ins for the doll, the prop and the kinds the router talks to: each notes its calls in the
+// test's shared list, so that tests can check which calls came and in what order.
+class StandInDoll : public dh::Component, public DollTouchTarget {
+  DH_COMPONENT(StandInDoll)
+  Calls* calls = nullptr;
+  bool pushingTrolley = false;
+  void OnTouchBegan() override { calls->push_back("doll began"); }
+  void OnTouchEnded() override { calls->push_back("doll ended"); }
+  bool IsPushingTrolley() const override { return pushingTrolley; }
+};
+
+class StandInProp : public dh::Component, public PropTouchTarget {
+  DH_COMPONENT(StandInProp)
+  Calls* calls = nullptr;
+  dh::Vec3 lift{0, -1, 0};  // hangs one unit above the finger
+  std::string tagAfterRelease;  // what its own release turns it into, if anything
+  void OnTouchBegan() override { calls->push_back("prop began"); }
+  void OnTouchEnded() override {
+    calls->push_back("prop ended");
+    if (!tagAfterRelease.empty()) gameObject().tag = tagAfterRelease;
+  }
+  dh::Vec3 LiftVector() const override { return lift; }
+};
+
+class StandInCostume : public dh::Component, public CostumeTouchHandler {
+  DH_COMPONENT(StandInCostume)
+  Calls* calls = nullptr;
+  void OnTouchBegan() override { calls->push_back("costume began"); }
+  void OnTouchEnded() override { calls->push_back("costume ended"); }
+};
+
+class StandInFood : public dh::Component, public FoodReleaseHandler {
+  DH_COMPONENT(StandInFood)
+  Calls* calls = nullptr;
+  void OnTouchEnded() override { calls->push_back("food ended"); }
+};
+
+class StandInTap : public dh::Component, public Tappable {
+  DH_COMPONENT(StandInTap)
+  Calls* calls = nullptr;
+  void OnTap() override { calls->push_back("tap"); }
+};
+
+// A scene of one camera (with its controller) at the origin and one touch router; the screen is
+// 1280 x 800 (aspect 1.6) and shows 10 units in height, so 80 pixels make one unit.
+class InputControllerTest : public testing::Test {
+ protected:
+  InputControllerTest() {
+    world.System<dh::Screen>().SetSize(1280, 800);
+    cameraObject = world.CreateObject("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->transform.SetPosition({0, 0, -100});
+    cameraObject->AddComponent<dh::Camera>();
+    cameraObject->AddComponent<Camera_Controller>();
+    router = world.CreateObject("Input")->AddComponent<Input_Controller>();
+    router->xScreenMin = -20;
+    router->xScreenMax = 20;
+    router->yScreenMax = 3;
+    router->LeftEdgeBoundary4x3 = -10;
+    router->RightEdgeBoundary4x3 = 30;
+  }
+
+  // Wakes what the test built and runs the first frame, as a scene load does.
+  void Start() {
+    std::vector<dh::GameObject*> roots;
+    for (const auto& object : world.Objects())
+      if (!object->IsLive() && !object->Parent()) roots.push_back(object.get());
+    world.Awaken(roots);
+    world.Frame();
+  }
+
+  dh::GameObject* Object(const std::string& name, int layer, dh::Vec3 position, dh::Vec2 size = {1, 1}) {
+    dh::GameObject* object = world.CreateObject(name);
+    object->layer = layer;
+    object->transform.SetPosition(position);
+    object->AddComponent<dh::BoxCollider2D>()->size = size;
+    return object;
+  }
+  StandInDoll* Doll(dh::Vec3 position) {
+    auto* doll = Object("doll", 12, position, {2, 2})->AddComponent<StandInDoll>();
+    doll->calls = &calls;
+    return doll;
+  }
+  StandInProp* Prop(dh::Vec3 position, const std::string& tag = "Untagged") {
+    dh::GameObject* object = Object("prop", 17, position);
+    object->tag = tag;
+    auto* prop = object->AddComponent<StandInProp>();
+    prop->calls = &calls;
+    return prop;
+  }
+  // The kind handlers sit on a child, as they may in scenes.
+  void AddKindHandlers(StandInProp& prop) {
+    dh::GameObject* kind = world.CreateObject("kind", &prop.gameObject());
+    kind->AddComponent<StandInCostume>()->calls = &calls;
+    kind->AddComponent<StandInFood>()->calls = &calls;
+  }
+
+  dh::Vec2 ScreenPoint(dh::Vec2 worldPoint) {
+    const dh::Vec3 p = dh::Camera::Main(world)->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
+    return {p.x, p.y};
+  }
+  dh::Input& Fingers() { return world.System<dh::Input>(); }
+  void Down(int finger, dh::Vec2 at) { Fingers().FingerDown(finger, ScreenPoint(at)); }
+  void Move(int finger, dh::Vec2 to) { Fingers().FingerMove(finger, ScreenPoint(to)); }
+  void Frame() { world.Frame(); }
+  dh::Vec3 PositionOf(const dh::Component& c) { return c.transform().Position(); }
+  dh::Vec3 CameraPosition() { return cameraObject->transform.Position(); }
+
+  dh::World world;
+  dh::GameObject* cameraObject = nullptr;
+  Input_Controller* router = nullptr;
+  Calls calls;
+};
+
+void ExpectNear(dh::Vec3 actual, dh::Vec3 expected) {
+  EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+  EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+  EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+TEST_F(InputControllerTest, TwoFingersEachCarryTheirPropByItsLiftVector) {
+  StandInProp* a = Prop({0, 0, 0});
+  StandInProp* b = Prop({5, 0, 0});
+  b->lift = {0.5f, -2, 7};
+  Start();
+
+  Down(0, {0.3f, 0.2f});  // off the centre: a prop hangs the same wherever it was touched
+  Down(1, {5, -0.4f});
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began", "prop began"}));
+
+  Move(0, {2, 1});
+  Move(1, {-3, -2});
+  Frame();
+  ExpectNear(PositionOf(*a), {2, 2, -3});
+  ExpectNear(PositionOf(*b), {-3.5f, 0, -3});
+}
+
+TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
+  StandInDoll* doll = Doll({1, 0, 0});
+  Start();
+
+  Down(0, {1.5f, -0.5f});
+  Frame();
+  Move(0, {4, 1});
+  Frame();
+
+  ExpectNear(PositionOf(*doll), {3.5f, 1.5f, -3});
+}
+
+TEST_F(InputControllerTest, CarriedObjectStaysInTheDragArea) {
+  StandInProp* prop = Prop({0, 0, 0});
+  Start();
+  Down(0, {0, 0});
+  Frame();
+
+  Move(0, {50, 9});
+  Frame();
+  ExpectNear(PositionOf(*prop), {20, 3, -3});
+  Move(0, {-60, 1});
+  Frame();
+  ExpectNear(PositionOf(*prop), {-20, 2, -3});
+}
+
+struct LowerLimit {
+  const char* name;
+  bool doll, pushingTrolley, drawerOpen;
+  float lowest;
+};
+void PrintTo(const LowerLimit& c, std::ostream* os) { *os << c.name; }
+
+class LowerDragLimitTest : public InputControllerTest, public testing::WithParamInterface<LowerLimit> {};
+
+// The drawer opens 5.2 below the scene, and a doll pushing the trolley must stay 2 above the floor.
+TEST_P(LowerDragLimitTest, DependsOnTheDrawerAndTheTrolley) {
+  const LowerLimit& c = GetParam();
+  dh::Component* held = nullptr;
+  if (c.doll) {
+    StandInDoll* doll = Doll({0, 0, 0});
+    doll->pushingTrolley = c.pushingTrolley;
+    held = doll;
+  } else {
+    held = Prop({0, 0, 0});
+  }
+  Start();
+  router->drawerOpen = c.drawerOpen;
+
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {0, -30});
+  Frame();
+
+  EXPECT_NEAR(PositionOf(*held).y, c.lowest, 1e-4f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LowerDragLimitTest,
+                         testing::Values(LowerLimit{"Doll", true, false, false, -6.5f},
+                                         LowerLimit{"DollDrawerOpen", true, false, true, -11.7f},
+                                         LowerLimit{"DollPushingTrolley", true, true, false, -4.5f},
+                                         LowerLimit{"DollPushingTrolleyDrawerOpen", true, true, true, -9.7f},
+                                         LowerLimit{"Prop", false, false, false, -6.5f},
+                                         LowerLimit{"PropDrawerOpen", false, false, true, -11.7f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, DollThatStartsPushingTheTrolleyWhileCarriedIsHeldHigherAtOnce) {
+  StandInDoll* doll = Doll({0, 0, 0});
+  Start();
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {0, -30});
+  Frame();
+  ASSERT_NEAR(PositionOf(*doll).y, -6.5f, 1e-4f);
+
+  doll->pushingTrolley = true;
+  Frame();  // the finger stays where it is
+  EXPECT_NEAR(PositionOf(*doll).y, -4.5f, 1e-4f);
+}
+
+// After the drawer is shut at once before a scene change, carried objects keep above the floor again.
+TEST_F(InputControllerTest, DrawerClosedInOneFrameRestoresTheNormalLowerLimit) {
+  StandInProp* prop = Prop({0, 0, 0});
+  Start();
+  Camera_Controller& camera = *Camera_Controller::instance->Get();
+  ASSERT_EQ(camera.UIManager.Get(), router) << "the router registers itself with the camera";
+  camera.OpenCharacterDrawer();
+  world.Frames(40);
+  ASSERT_TRUE(router->drawerOpen);
+
+  camera.CloseCDInOneFrame();
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {0, -30});
+  Frame();
+
+  EXPECT_NEAR(PositionOf(*prop).y, -6.5f, 1e-4f);
+}
+
+TEST_F(InputControllerTest, CarriedObjectTravelsWithTheViewWhileTheFingerRests) {
+  StandInProp* prop = Prop({0, 0, 0});
+  Start();
+  Camera_Controller& camera = *Camera_Controller::instance->Get();
+  camera.rightScreenLimit = 10;
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {4, 0});
+  Frame();
+  ASSERT_NEAR(PositionOf(*prop).x, 4, 1e-4f);
+
+  camera.MoveCameraRightMethod();
+  camera.MoveCameraRightMethod();
+  Frame();  // the finger is stationary
+
+  EXPECT_NEAR(PositionOf(*prop).x, 4.2f, 1e-4f);
+}
+
+TEST_F(InputControllerTest, TapFiresWhenTheFingerLiftsEvenOffTheObject) {
+  dh::GameObject* lamp = Object("lamp", 8, {0, 0, 0});
+  lamp->AddComponent<StandInTap>()->calls = &calls;
+  Start();
+
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {6, 2});
+  Frame();
+  EXPECT_TRUE(calls.empty()) << "nothing happens before the finger lifts";
+  ExpectNear(lamp->transform.Position(), {0, 0, 0});
+
+  Fingers().FingerUp(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"tap"}));
+
+  Down(0, {6, 2});  // lifting again elsewhere taps nothing: the slot was emptied
+  Frame();
+  Fingers().FingerUp(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"tap"}));
+}
+
+struct ReleaseCase {
+  const char* name;
+  const char* tag;
+  const char* tagAfterRelease;  // "" when the release leaves the tag alone
+  Calls expected;
+};
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+class PropKindTest : public InputControllerTest, public testing::WithParamInterface<ReleaseCase> {};
+
+// Costumes and food get their own calls after the prop's, by the prop's tag as it stands then.
+TEST_P(PropKindTest, KindHandlersFollowThePropsOwnByTag) {
+  const ReleaseCase& c = GetParam();
+  StandInProp* prop = Prop({0, 0, 0}, c.tag);
+  prop->tagAfterRelease = c.tagAfterRelease;
+  AddKindHandlers(*prop);
+  Start();
+
+  Down(0, {0, 0});
+  Frame();
+  Fingers().FingerUp(0);
+  Frame();
+
+  EXPECT_EQ(calls, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, PropKindTest,
+    testing::Values(
+        ReleaseCase{"Plain", "Untagged", "", {"prop began", "prop ended"}},
+        ReleaseCase{"Costume", "Costume", "", {"prop began", "costume began", "prop ended", "costume ended"}},
+        ReleaseCase{"Food", "Food", "", {"prop began", "prop ended", "food ended"}},
+        ReleaseCase{"CostumeThatBecomesFood", "Costume", "Food",
+                    {"prop began", "costume began", "prop ended", "food ended"}},
+        ReleaseCase{"FoodThatStopsBeingFood", "Food", "Untagged", {"prop began", "prop ended"}},
+        ReleaseCase{"TagInOtherLetterCase", "costume", "", {"prop began", "prop ended"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, DollIsToldWhenItIsPickedAndLetGo) {
+  Doll({0, 0, 0});
+  Start();
+  Down(3, {0, 0});
+  Frame();
+  EXPECT_EQ(calls, (Calls{"doll began"}));
+  Fingers().FingerUp(3);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"doll began", "doll ended"}));
+}
+
+struct IgnoredLayer {
+  const char* name;
+  int layer;
+};
+void PrintTo(const IgnoredLayer& c, std::ostream* os) { *os << c.name; }
+
+class IgnoredLayerTest : public InputControllerTest, public testing::WithParamInterface<IgnoredLayer> {};
+
+// The object answers every call the router could make, so only its layer keeps the router away.
+TEST_P(IgnoredLayerTest, TouchStartsNoDragAndNoTap) {
+  dh::GameObject* object = Object("thing", GetParam().layer, {0, 0, 0});
+  object->AddComponent<StandInProp>()->calls = &calls;
+  object->AddComponent<StandInTap>()->calls = &calls;
+  Start();
+
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {2, 2});
+  Frame();
+  Fingers().FingerUp(0);
+  Frame();
+
+  EXPECT_TRUE(calls.empty());
+  ExpectNear(object->transform.Position(), {0, 0, 0});
+  EXPECT_FALSE(router->touchedObjects[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layers, IgnoredLayerTest,
+                         testing::Values(IgnoredLayer{"PropSurface", 9}, IgnoredLayer{"Floor", 10},
+                                         IgnoredLayer{"DollPaw", 15}, IgnoredLayer{"Default", 0},
+                                         IgnoredLayer{"DollLayerWithoutADoll", 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, TouchThatHitsNothingLeavesTheSlotEmpty) {
+  StandInProp* prop = Prop({0, 0, 0});
+  Start();
+  Down(0, {5, 2});
+  Frame();
+  Move(0, {0, 0});
+  Frame();
+  EXPECT_TRUE(calls.empty());
+  ExpectNear(PositionOf(*prop), {0, 0, 0});
+}
+
+TEST_F(InputControllerTest, NearestObjectToTheCameraIsPicked) {
+  StandInProp* behind = Prop({0, 0, -1});
+  StandInProp* front = Prop({0.2f, 0, -2});
+  Start();
+  Down(0, {0.1f, 0});
+  Frame();
+  Move(0, {3, 0});
+  Frame();
+  ExpectNear(PositionOf(*front), {3, 1, -3});
+  ExpectNear(PositionOf(*behind), {0, 0, -1});
+}
+
+class BackgroundTest : public InputControllerTest {
+ protected:
+  void SetUp() override {
+    Object("background", 21, {0, 0, 10}, {500, 50});
+    Start();
+  }
+};
+
+TEST_F(BackgroundTest, DraggingKeepsTheWorldPointFirstTouchedUnderTheFinger) {
+  Down(0, {1, 2});
+  Frame();
+  Move(0, {-2, -1});  // three units left, as seen with the camera where it began
+  Frame();
+  ExpectNear(CameraPosition(), {3, 0, -100});
+  Frame();  // the finger rests: the camera stays
+  ExpectNear(CameraPosition(), {3, 0, -100});
+  const dh::Vec3 underFinger = dh::Camera::Main(world)->ScreenToWorldPoint(
+      {Fingers().Touches().front().position.x, Fingers().Touches().front().position.y, 0});
+  EXPECT_NEAR(underFinger.x, 1, 1e-4f);
+}
+
+// On this 1.6 screen the camera's range is the 4:3 one, -10 .. 30, moved in by 2 at both ends.
+TEST_F(BackgroundTest, CameraStopsAtThisScreensLimits) {
+  Down(0, {0, 0});
+  Frame();
+  Move(0, {-40, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(CameraPosition().x, 28);
+  Move(0, {40, 0});
+  Frame();
+  EXPECT_FLOAT_EQ(CameraPosition().x, -8);
+}
+
+TEST_F(BackgroundTest, WithTheDrawerOpenTheCameraStaysDown) {
+  router->drawerOpen = true;
+  cameraObject->transform.SetPosition({0, -5.2f, -100});
+  Down(0, {0, -5.2f});
+  Frame();
+  Move(0, {-1, -5.2f});
+  Frame();
+  ExpectNear(CameraPosition(), {1, -5.2f, -100});
+}
+
+struct ScreenShape {
+  const char* name;
+  int width, height;
+  float left, right;
+};
+void PrintTo(const ScreenShape& c, std::ostream* os) { *os << c.name; }
+
+class RouterLimitsTest : public InputControllerTest, public testing::WithParamInterface<ScreenShape> {};
+
+TEST_P(RouterLimitsTest, CameraLimitsMoveInOnWiderScreens) {
+  const ScreenShape& c = GetParam();
+  world.System<dh::Screen>().SetSize(c.width, c.height);
+  Start();
+  EXPECT_FLOAT_EQ(router->ScreenAspectRatio, static_cast<float>(c.width) / c.height);
+  EXPECT_FLOAT_EQ(router->LeftEdgeBoundary, c.left);
+  EXPECT_FLOAT_EQ(router->RightEdgeBoundary, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, RouterLimitsTest,
+                         testing::Values(ScreenShape{"FourByThree", 1024, 768, -10, 30},
+                                         ScreenShape{"OnePointFour", 1400, 1000, -10, 30},
+                                         ScreenShape{"OnePointSix", 1600, 1000, -8, 28},
+                                         ScreenShape{"OnePointSixOne", 1610, 1000, -7, 27},
+                                         ScreenShape{"OnePointEightOne", 1810, 1000, -5, 25}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, CanceledTouchKeepsItsObjectForTheFingersNextTouch) {
+  StandInProp* prop = Prop({0, 0, 0});
+  StandInProp* other = Prop({6, 0, 0});
+  Start();
+  Down(0, {0, 0});
+  Frame();
+  Fingers().FingerCancel(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began"})) << "a cancel lets nothing go";
+
+  Down(0, {3, 2});  // on nothing: the slot keeps the prop, and the move drags it again
+  Frame();
+  Move(0, {2, 1});
+  Frame();
+  ExpectNear(PositionOf(*prop), {2, 2, -3});
+  Fingers().FingerCancel(0);
+  Frame();
+
+  Down(0, {6, 0});  // on another prop: it takes the slot
+  Frame();
+  Fingers().FingerUp(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began", "prop began", "prop ended"}));
+  ExpectNear(PositionOf(*prop), {2, 2, -3});
+  ExpectNear(PositionOf(*other), {6, 0, 0});  // the finger never moved
+}
+
+TEST_F(InputControllerTest, DestroyedObjectCountsAsAnEmptySlot) {
+  StandInProp* prop = Prop({0, 0, 0});
+  Start();
+  Down(0, {0, 0});
+  Frame();
+  world.Destroy(&prop->gameObject());
+  Frame();
+  Move(0, {2, 2});
+  Frame();
+  Fingers().FingerUp(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began"}));
+  EXPECT_FALSE(router->touchedObjects[0]);
+}
+
+class FingerIdTest : public InputControllerTest, public testing::WithParamInterface<int> {};
+
+// Only finger ids 0..9 have a slot; a touch of any other id must leave all ten alone.
+TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
+  const int stray = GetParam();
+  StandInProp* held = Prop({0, 0, 0});
+  StandInProp* other = Prop({6, 0, 0});
+  dh::GameObject* lamp = Object("lamp", 8, {-6, 0, 0});
+  lamp->AddComponent<StandInTap>()->calls = &calls;
+  Start();
+  Down(0, {0, 0});
+  Frame();
+
+  Down(stray, {6, 0});
+  Frame();
+  Move(stray, {-6, 0});
+  Move(0, {1, 1});
+  Frame();
+  Fingers().FingerUp(stray);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began"}));
+  ExpectNear(PositionOf(*other), {6, 0, 0});
+  ExpectNear(PositionOf(*held), {1, 2, -3});  // finger 0 still carries its prop
+  for (int finger = 1; finger < Input_Controller::kFingerSlots; ++finger)
+    EXPECT_FALSE(router->touchedObjects[finger]) << "slot " << finger;
+
+  Fingers().FingerUp(0);
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began", "prop ended"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, FingerIdTest, testing::Values(10, 11, 25, -1));
+
+class InterfaceTest : public InputControllerTest {
+ protected:
+  // A button face over the bottom-left corner of the screen.
+  void AddButton() {
+    dh::GameObject* button = world.CreateObject("button");
+    auto* rect = button->AddComponent<dh::ScreenRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 0};
+    rect->size = {200, 200};
+    button->AddComponent<dh::Image>();
+  }
+};
+
+TEST_F(InterfaceTest, NewTouchesWaitWhileTheFirstFingerIsOnTheInterface) {
+  StandInProp* prop = Prop({0, 0, 0});
+  AddButton();
+  Start();
+
+  Fingers().FingerDown(0, {50, 50});
+  Down(1, {0, 0});
+  Frame();
+  EXPECT_TRUE(calls.empty());
+  Move(1, {2, 2});
+  Frame();
+  ExpectNear(PositionOf(*prop), {0, 0, 0});
+}
+
+TEST_F(InterfaceTest, StrayFingerOnTheInterfaceHoldsNoTouchBack) {
+  Prop({0, 0, 0});
+  AddButton();
+  Start();
+
+  Fingers().FingerDown(12, {50, 50});
+  Down(1, {0, 0});
+  Frame();
+  EXPECT_EQ(calls, (Calls{"prop began"}));
+}
+
+}  // namespace
