@@ -1,0 +1,35 @@
+#include "engine/scene/FieldCatalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneTestKit.h"
+
+namespace {
+
+TEST(FieldCatalogueTest, ListsEveryTypeWithItsFieldsValuesAndDefaults) {
+  std::string text = dh::FieldCatalogue(scenetest::TestRegistry());
+  const char* expected[] = {
+      "## Asset: picture (table \"pictures\" in build.json)\n\n| field | value | default |\n|---|---|---|\n"
+      "| `file` | text | `\"\"` |\n| `color` | colour | `\"#ffffff\"` |\n",
+      "## Bulb\n\n| field | value | default |\n|---|---|---|\n| `watts` | whole number | `40` |\n",
+      "| `radius` | number | `0.5` |\n",
+      "| `size` | [x, y] | `[1.0,1.0]` |\n",
+      "| `mood` | one of `Calm`, `Happy`, `Sleepy` | `\"Calm\"` |\n",
+      "| `picture` | name of a picture | `null` |\n",
+      "| `sortingLayerName` | sorting layer name | `\"Default\"` |\n",
+      "| `levels` | list of: whole number | `[]` |\n",
+      "| `pair` | list of 2: number | `[0.0,0.0]` |\n",
+      "| `step` | object (fields below) |  |\n| `step.seconds` | number | `0.0` |\n| `step.name` | text |",
+      "| `steps` | list of: objects (fields below) | `[]` |\n| `steps[].seconds` | number | `0.0` |\n",
+      "| `lamp` | reference to a `Lamp` | `null` |\n",
+      "| `any` | component reference | `null` |\n",
+      "| `templates` | list of: object reference | `[]` |\n",
+  };
+  for (const char* part : expected) EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
+  // Types come in name order, after the asset kinds.
+  EXPECT_LT(text.find("## Asset: picture"), text.find("## Bulb"));
+  EXPECT_LT(text.find("## Bulb"), text.find("## Lamp"));
+  EXPECT_LT(text.find("## Lamp"), text.find("## Switch"));
+}
+
+}  // namespace
