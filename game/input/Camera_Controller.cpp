@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/media/AudioSource.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
 #include "game/core/CharacterDrawerToggle.h"
 #include "game/core/EdgeLimits.h"
@@ -24,6 +25,9 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
   r.field("cameraPosScene03_Splash", cameraPosScene03_Splash);
   r.field("cameraPosScene03_Car", cameraPosScene03_Car);
   r.field("cameraPosScene04", cameraPosScene04);
+  r.field("leftScreenCollider", leftScreenCollider);
+  r.field("rightScreenCollider", rightScreenCollider);
+  r.field("InputCollider", InputCollider);
   r.field("characterDrawerEND", characterDrawerEND);
   r.field("CD_startPosition", CD_startPosition);
   r.field("UIManager", UIManager);
@@ -54,6 +58,7 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
   r.field("newRightX", newRightX);
   r.field("cameraIsMoving", cameraIsMoving);
   r.field("newCameraPosition", newCameraPosition);
+  r.field("myCD", myCD);
   r.field("timeTakenDuringLerp", timeTakenDuringLerp);
   r.field("_isLerping", _isLerping);
   r.field("_startPosition", _startPosition);
@@ -159,7 +164,12 @@ void Camera_Controller::SetDrawerOpen(bool open) {
   MoveScreenCollidersUp(open);
 }
 
-void Camera_Controller::MoveScreenCollidersUp(bool moveUp) {}
+// The edge colliders sit a little higher on the camera while the drawer is open.
+void Camera_Controller::MoveScreenCollidersUp(bool moveUp) {
+  const dh::Vec2 offset{0, moveUp ? kScreenColliderRise : 0};
+  for (dh::BoxCollider2D* edge : {leftScreenCollider.Get(), rightScreenCollider.Get()})
+    if (edge) edge->offset = offset;
+}
 
 void Camera_Controller::ResetCameraPosition() { transform().SetPosition({0, 0, kCameraZ}); }
 

@@ -22,6 +22,7 @@ class Camera_Controller : public dh::Component {
 
   static constexpr float kCameraZ = -100;
   static constexpr float kDrawerOpenY = -5.2f;  ///< camera y while the drawer is open
+  static constexpr float kScreenColliderRise = 0.4f;  ///< edge-collider offset while the drawer is open
 
   inline static dh::PerRun<dh::Ref<Camera_Controller>> instance;
 

@@ -5,9 +5,12 @@
 #include <optional>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
 #include "game/core/CharacterDrawerToggle.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/dolls/PERSIST_DOLLS.h"
+#include "game/input/CameraCollider.h"
 #include "game/input/Input_Controller.h"
 #include "game/props/Prop_Controller.h"
 
@@ -23,10 +26,32 @@ class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
 constexpr dh::Vec3 kElevators{11, 0, -100}, kRedCar{12, 0, -100}, kYellowCar{13, 0, -100};
 constexpr dh::Vec3 kScene02{21, 0, -100}, kSplash{31, 0, -100}, kCar{32, 0, -100}, kScene04{41, 0, -100};
 
+dh::BoxCollider2D* EdgeCollider(dh::World& w, dh::GameObject* camera, const char* tag) {
+  dh::GameObject* edge = w.CreateObject(tag, camera);
+  edge->tag = tag;
+  auto* box = edge->AddComponent<dh::BoxCollider2D>();
+  box->isTrigger = true;
+  return box;
+}
+
+// The doll list with two dolls, as the run-wide file every scene includes carries it.
+void BuildDollList(dh::World& w) {
+  dh::GameObject* listObject = w.CreateObject("PERSIST_DOLLS");
+  auto* list = listObject->AddComponent<PERSIST_DOLLS>();
+  for (const char* name : {"doll 1", "doll 2"}) {
+    dh::GameObject* doll = w.CreateObject(name, listObject);
+    doll->AddComponent<Doll_Controller>();
+    list->allDolls.push_back(doll);
+  }
+}
+
 // Every scene carries its own camera, as shipped scenes do; only the first one loaded survives.
 void BuildCamera(dh::World& w) {
   dh::GameObject* cameraObject = w.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<Camera_Controller>();
+  camera->leftScreenCollider = EdgeCollider(w, cameraObject, "LeftEdge");
+  camera->rightScreenCollider = EdgeCollider(w, cameraObject, "RightEdge");
+  cameraObject->AddComponent<CameraCollider>()->myBoxCollider = cameraObject->AddComponent<dh::BoxCollider2D>();
   camera->cameraPosScene01_Elevators = kElevators;
   camera->cameraPosScene01_RedCar = kRedCar;
   camera->cameraPosScene01_YellowCar = kYellowCar;
@@ -38,6 +63,7 @@ void BuildCamera(dh::World& w) {
   drawer->AddComponent<DrawerTabsSpy>();
   camera->CharacterDrawer = drawer;
   w.CreateObject("Input")->AddComponent<Input_Controller>();
+  BuildDollList(w);
 }
 
 class CameraControllerTest : public testing::Test {
@@ -240,6 +266,38 @@ TEST_F(CameraControllerTest, CloseInOneFrameShutsTheDrawerAndItsTabsAtOnce) {
   EXPECT_EQ(Camera().CharacterDrawer->transform.Position(), (dh::Vec3{0, 0, 0}));
   EXPECT_FALSE(Camera().drawerIsOpen);
   EXPECT_FALSE(router->drawerOpen);
+}
+
+TEST_F(CameraControllerTest, ScreenEdgeCollidersRiseWhileTheDrawerIsOpen) {
+  Load(1);
+  const auto offsets = [&] {
+    return std::pair{Camera().leftScreenCollider->offset, Camera().rightScreenCollider->offset};
+  };
+  const std::pair<dh::Vec2, dh::Vec2> up{{0, 0.4f}, {0, 0.4f}}, down{};
+
+  Camera().OpenCharacterDrawer();
+  EXPECT_EQ(offsets(), up);
+  Camera().OpenCharacterDrawer();
+  EXPECT_EQ(offsets(), down);
+  Camera().OpenCharacterDrawer();
+  Camera().CloseCDInOneFrame();
+  EXPECT_EQ(offsets(), down);
+}
+
+TEST_F(CameraControllerTest, EveryDollIsGivenTheCamerasColliderAfterEachLoad) {
+  Load(1);
+  const dh::BoxCollider2D* cameraBox = Camera().GetComponent<CameraCollider>()->myBoxCollider.Get();
+  ASSERT_NE(cameraBox, nullptr);
+  std::vector<Doll_Controller*> dolls;
+  for (const auto& doll : PERSIST_DOLLS::instance->Get()->allDolls) {
+    dolls.push_back(doll->GetComponent<Doll_Controller>());
+    EXPECT_EQ(dolls.back()->CameraCollider.Get(), cameraBox);
+    dolls.back()->CameraCollider = nullptr;
+  }
+  ASSERT_EQ(dolls.size(), 2u);
+
+  Load(2);  // the new scene's copies of the camera and the doll list destroy themselves
+  for (Doll_Controller* doll : dolls) EXPECT_EQ(doll->CameraCollider.Get(), cameraBox);
 }
 
 TEST_F(CameraControllerTest, ResetPutsTheCameraAtTheOrigin) {
