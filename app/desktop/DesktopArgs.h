@@ -1,0 +1,24 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dh::app {
+
+/// What `dollhouse` was asked to open.
+struct DesktopOptions {
+  std::string build;  ///< empty: the main build
+  int scene = 0;
+  bool help = false;
+};
+
+struct ParsedDesktopArgs {
+  std::optional<DesktopOptions> options;
+  std::string error;
+};
+
+/// `dollhouse [--build DIR] [--scene N]`, parsed strictly like the runner's command line.
+ParsedDesktopArgs ParseDesktopArgs(const std::vector<std::string>& args);
+std::string DesktopUsage();
+
+}  // namespace dh::app

@@ -1,0 +1,144 @@
+#include "app/runner/Expectation.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/scene/FieldWriter.h"
+#include "engine/scene/ObjectIds.h"
+
+namespace dh::app {
+
+namespace {
+
+Component* ComponentOfType(const GameObject& object, const std::string& type) {
+  for (const auto& c : object.Components())
+    if (c->IsAlive() && c->TypeName() == type) return c.get();
+  return nullptr;
+}
+
+// The field's value as the dump writes it; "field/more/path" reaches into lists and records.
+std::optional<Json> FieldValue(World& world, Component& component, const std::string& field) {
+  const std::size_t slash = field.find('/');
+  const std::string name = field.substr(0, slash);
+  ObjectIds& ids = world.System<ObjectIds>();
+  FieldWriter writer([&ids](const GameObject& o) { return ids.PathOf(o); });
+  for (const auto& [fieldName, ref] : ListFields(component)) {
+    if (fieldName != name) continue;
+    Json value = writer.Write(ref);
+    if (slash == std::string::npos) return value;
+    try {
+      const Json::json_pointer pointer(field.substr(slash));
+      if (!value.contains(pointer)) return std::nullopt;
+      return value.at(pointer);
+    } catch (const Json::exception&) {
+      return std::nullopt;
+    }
+  }
+  return std::nullopt;
+}
+
+// A colour written either way ("#ff0000" or [1, 0, 0]) compares by its channels.
+std::optional<Json> AsColourChannels(const Json& value) {
+  if (!value.is_string()) return std::nullopt;
+  const auto colour = JsonToColor(value);
+  if (!colour) return std::nullopt;
+  return Json::array({colour->r, colour->g, colour->b, colour->a});
+}
+
+std::string SortingLayerOf(const GameObject& object, bool& found) {
+  found = true;
+  if (const auto* group = object.GetComponent<SortingGroup>()) return group->sortingLayerName;
+  if (const auto* renderer = object.GetComponentInChildren<Renderer>(true)) return renderer->sortingLayerName;
+  found = false;
+  return {};
+}
+
+std::string Vec3Text(Vec3 v, bool withZ) {
+  Json j = withZ ? Vec3ToJson(v) : Vec2ToJson(v.xy());
+  return j.dump();
+}
+
+ExpectResult CheckField(World& world, const GameObject& object, const ScriptExpect& e) {
+  ExpectResult r{false, e.component + "." + e.field + " = " + e.equals.dump(), {}};
+  Component* component = ComponentOfType(object, e.component);
+  if (!component) {
+    r.seen = "the object has no " + e.component;
+    return r;
+  }
+  const std::optional<Json> value = FieldValue(world, *component, e.field);
+  if (!value) {
+    r.seen = e.component + " has no field " + e.field;
+    return r;
+  }
+  r.seen = e.component + "." + e.field + " = " + value->dump();
+  r.held = JsonAgrees(e.equals, *value, e.tolerance);
+  return r;
+}
+
+ExpectResult CheckPosition(const GameObject& object, const ScriptExpect& e) {
+  const Vec3 p = object.transform.Position();
+  ExpectResult r{false, "position " + Vec3Text(e.position, e.checkZ) + " (within " + FloatToJson(e.tolerance).dump() + ")",
+                 "position " + Vec3Text(p, e.checkZ)};
+  const Vec3 d = p - e.position;
+  r.held = std::abs(d.x) <= e.tolerance && std::abs(d.y) <= e.tolerance && (!e.checkZ || std::abs(d.z) <= e.tolerance);
+  return r;
+}
+
+}  // namespace
+
+bool JsonAgrees(const Json& expected, const Json& seen, float tolerance) {
+  if (expected.is_number() && seen.is_number()) {
+    const double a = expected.get<double>(), b = seen.get<double>();
+    // Fields hold floats: a value written in the script with more digits than a float keeps
+    // still agrees with what the field holds.
+    const double slack = std::max<double>(tolerance, 1e-6 * std::max({1.0, std::abs(a), std::abs(b)}));
+    return std::abs(a - b) <= slack;
+  }
+  if (auto colour = AsColourChannels(seen); colour && !expected.is_string()) return JsonAgrees(expected, *colour, tolerance);
+  if (auto colour = AsColourChannels(expected); colour && !seen.is_string()) return JsonAgrees(*colour, seen, tolerance);
+  if (expected.is_array() && seen.is_array()) {
+    if (expected.size() != seen.size()) return false;
+    for (std::size_t i = 0; i < expected.size(); ++i)
+      if (!JsonAgrees(expected[i], seen[i], tolerance)) return false;
+    return true;
+  }
+  if (expected.is_object() && seen.is_object()) {
+    if (expected.size() != seen.size()) return false;
+    for (const auto& [key, value] : expected.items())
+      if (!seen.contains(key) || !JsonAgrees(value, seen.at(key), tolerance)) return false;
+    return true;
+  }
+  return expected == seen;
+}
+
+ExpectResult CheckExpect(World& world, const ScriptExpect& e) {
+  const GameObject* object = world.System<ObjectIds>().Find(e.object);
+  if (!object) {
+    ExpectResult r;
+    r.expected = "an object at " + e.object;
+    r.seen = "no object there";
+    return r;
+  }
+  switch (e.kind) {
+    case ScriptExpect::Kind::Field:
+      return CheckField(world, *object, e);
+    case ScriptExpect::Kind::Active: {
+      const bool active = object->ActiveSelf();
+      return {active == e.active, std::string("active ") + (e.active ? "true" : "false"),
+              std::string("active ") + (active ? "true" : "false")};
+    }
+    case ScriptExpect::Kind::Position:
+      return CheckPosition(*object, e);
+    case ScriptExpect::Kind::SortingLayer: {
+      bool found = false;
+      const std::string layer = SortingLayerOf(*object, found);
+      return {found && layer == e.sortingLayer, "sorting layer " + e.sortingLayer,
+              found ? "sorting layer " + layer : "no sprite renderer or sorting group"};
+    }
+  }
+  return {};
+}
+
+}  // namespace dh::app

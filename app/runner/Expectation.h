@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "app/runner/Script.h"
+
+namespace dh {
+class World;
+}
+
+namespace dh::app {
+
+/// What checking an expect step found.
+struct ExpectResult {
+  bool held = false;
+  std::string expected;  ///< as the message shows it
+  std::string seen;      ///< likewise; says so when the object or its component is missing
+};
+
+/// Checks one expect step against the world as it is now. Values are compared the way a scene
+/// file would write them; numbers (also inside positions, vectors, colours and lists) agree when
+/// they differ by no more than the tolerance, or a float's rounding.
+ExpectResult CheckExpect(World& world, const ScriptExpect& expect);
+
+/// Whether two values as scene files write them agree, numbers within `tolerance`.
+bool JsonAgrees(const Json& expected, const Json& seen, float tolerance);
+
+}  // namespace dh::app

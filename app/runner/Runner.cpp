@@ -1,0 +1,164 @@
+#include "app/runner/Runner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "app/common/AtomicFile.h"
+#include "app/common/FramePicture.h"
+#include "app/common/GameSession.h"
+#include "app/runner/Script.h"
+#include "app/runner/ScriptPlayer.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
+#include "engine/scene/SceneDump.h"
+
+namespace dh::app {
+
+namespace {
+
+void PrintProblems(const Problems& problems, std::ostream& to) {
+  for (const std::string& line : problems.Texts()) to << line << "\n";
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
+// Every output path is checked before the run, so that a typo costs no run.
+bool CheckOutputs(const PlayOptions& o, std::ostream& err) {
+  bool fine = true;
+  using Output = std::pair<const char*, const std::optional<std::string>*>;
+  for (const auto& [option, path] :
+       {Output{"--dump", &o.dump}, Output{"--log", &o.log}, Output{"--events", &o.events}, Output{"--png", &o.png}}) {
+    if (!*path) continue;
+    if (std::string problem = OutputPathProblem(**path); !problem.empty()) {
+      err << "dollhouse-run: play: " << option << ": " << problem << "\n";
+      fine = false;
+    }
+  }
+  return fine;
+}
+
+std::optional<Script> LoadScript(const PlayOptions& o, std::ostream& err) {
+  if (!o.script) return Script{};
+  const std::optional<std::string> text = ReadWholeFile(*o.script);
+  if (!text) {
+    err << *o.script << ": cannot be read\n";
+    return std::nullopt;
+  }
+  ParsedScript parsed = ParseScript(*text, *o.script);
+  if (parsed.problems.Empty()) return std::move(parsed.script);
+  PrintProblems(parsed.problems, err);
+  return std::nullopt;
+}
+
+std::string LogText(World& world) {
+  std::string text;
+  for (const std::string& line : world.GetLog().Lines()) text += line + "\n";
+  return text;
+}
+
+std::string EventsText(World& world) {
+  std::string text;
+  for (const AnalyticsEvent& event : world.GetAnalytics().Memory().Events()) text += event.ToJson() + "\n";
+  return text;
+}
+
+bool WriteOutputs(const PlayOptions& o, GameSession& session, bool anyFrame, std::ostream& err) {
+  World& world = session.GetWorld();
+  std::string error;
+  bool fine = true;
+  auto fail = [&](const std::string& message) {
+    err << "dollhouse-run: " << message << "\n";
+    fine = false;
+  };
+  // The picture first: a picture or font that fails to load is reported in the log.
+  if (o.png) {
+    RenderSystem& render = world.System<RenderSystem>();
+    const DrawList& list = anyFrame ? render.LastDrawList() : render.Rebuild();
+    const auto report = [&world](const std::string& line) { world.GetLog().Write(line); };
+    if (!WriteFramePng(list, session.ContentRoot(), *o.png, report, error)) fail(error);
+  }
+  if (o.dump && !WriteFileAtomically(*o.dump, DumpWorldText(world), error)) fail(error);
+  if (o.events && !WriteFileAtomically(*o.events, EventsText(world), error)) fail(error);
+  if (o.log && !WriteFileAtomically(*o.log, LogText(world), error)) fail(error);
+  return fine;
+}
+
+}  // namespace
+
+int RunRunner(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  const ParsedArgs parsed = ParseRunnerArgs(args);
+  if (!parsed.args) {
+    err << "dollhouse-run: " << parsed.error << "\n" << RunnerUsage();
+    return kExitBadInput;
+  }
+  switch (parsed.args->command) {
+    case RunnerArgs::Command::Help:
+      out << RunnerUsage();
+      return kExitOk;
+    case RunnerArgs::Command::Check:
+      return RunCheck(parsed.args->build, out, err);
+    case RunnerArgs::Command::Play:
+      return RunPlay(parsed.args->play, out, err);
+  }
+  return kExitBadInput;
+}
+
+int RunCheck(const std::string& buildFolder, std::ostream& out, std::ostream& err) {
+  const Problems problems = CheckBuild(buildFolder, GameSession::MakeRegistry());
+  PrintProblems(problems, out);
+  if (problems.Empty()) {
+    out << buildFolder << ": no problems\n";
+    return kExitOk;
+  }
+  out << buildFolder << ": " << problems.Count() << (problems.Count() == 1 ? " problem\n" : " problems\n");
+  return kExitProblems;
+}
+
+int RunPlay(const PlayOptions& o, std::ostream& out, std::ostream& err) {
+  if (!CheckOutputs(o, err)) return kExitBadInput;
+  const std::optional<Script> script = LoadScript(o, err);
+  if (!script) return kExitBadInput;
+  Problems problems;
+  std::unique_ptr<GameSession> session = GameSession::Open(o.build, o.seed, problems);
+  if (!session) {
+    PrintProblems(problems, err);
+    return kExitBadInput;
+  }
+  const SceneBuild& build = session->Build();
+  const ScreenSize screen = o.screen.value_or(script->screen.value_or(ScreenSize{build.referenceWidth, build.referenceHeight}));
+  session->GetWorld().System<Screen>().SetSize(screen.width, screen.height);
+  const int scene = o.scene.value_or(0);
+  if (const std::vector<std::string> loadProblems = session->LoadScene(scene); !loadProblems.empty()) {
+    for (const std::string& line : loadProblems) err << line << "\n";
+    return kExitBadInput;
+  }
+  ScriptPlayer player(*session, *script);
+  const ScriptPlayer::Outcome outcome = player.Play();
+  if (outcome == ScriptPlayer::Outcome::BadScript) {
+    err << player.Message() << "\n";
+    return kExitBadInput;
+  }
+  if (outcome == ScriptPlayer::Outcome::Done) player.Frames(o.frames.value_or(o.script ? 0 : 1));
+  const bool written = WriteOutputs(o, *session, player.FramesRun() > 0, err);
+  if (outcome == ScriptPlayer::Outcome::ExpectFailed) {
+    err << player.Message() << "\n";
+    return kExitExpectFailed;
+  }
+  if (!written) return kExitBadInput;
+  if (o.script) {
+    out << *o.script << ": " << script->steps.size() << " steps played in " << player.FramesRun()
+        << " frames; every expect held\n";
+  } else {
+    out << player.FramesRun() << " frames played\n";
+  }
+  return kExitOk;
+}
+
+}  // namespace dh::app

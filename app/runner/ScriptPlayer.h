@@ -1,0 +1,55 @@
+#pragma once
+// Plays a script against a running session. Each step that acts runs frames after it, so that
+// the world sees what it did: down and up one frame each; move one frame per step of its
+// straight line; tap a down, a frame, an up and a frame; press one frame; scene the frame that
+// carries out the load; wait and frames as many frames as they say. Expect runs no frame. Frames
+// are 1/60 s of game time each.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "app/runner/Script.h"
+#include "engine/core/Math.h"
+
+namespace dh::app {
+
+class GameSession;
+
+class ScriptPlayer {
+ public:
+  enum class Outcome {
+    Done,          ///< every step ran and every expect held
+    ExpectFailed,  ///< stopped at an expect that did not hold
+    BadScript,     ///< stopped at a step that cannot be played here (a missing object, scene, ...)
+  };
+
+  ScriptPlayer(GameSession& session, const Script& script) : session_(session), script_(script) {}
+
+  Outcome Play();
+  /// Runs frames of the world, 1/60 s each.
+  void Frames(int count);
+  /// What went wrong, naming the script file and the step; empty after Done.
+  const std::string& Message() const { return message_; }
+  int FramesRun() const { return framesRun_; }
+
+ private:
+  bool Step(const ScriptStep& step);
+  bool Down(const ScriptStep& step);
+  bool Move(const ScriptStep& step);
+  bool Up(const ScriptStep& step);
+  bool Tap(const ScriptStep& step);
+  bool Press(const ScriptStep& step);
+  bool Scene(const ScriptStep& step);
+  bool Expect(const ScriptStep& step);
+  std::optional<Vec2> ScreenPointOf(const ScriptStep& step);
+  bool Fail(const ScriptStep& step, Outcome outcome, const std::string& message);
+
+  GameSession& session_;
+  const Script& script_;
+  Outcome outcome_ = Outcome::Done;
+  std::string message_;
+  int framesRun_ = 0;
+  std::array<std::optional<Vec2>, 10> fingers_;  // screen position of each finger that is down
+};
+
+}  // namespace dh::app
