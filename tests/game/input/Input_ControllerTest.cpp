@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
@@ -18,6 +19,7 @@
 #include "game/core/PropTouchTarget.h"
 #include "game/core/Tappable.h"
 #include "game/input/Camera_Controller.h"
+#include "game/props/Prop_Controller.h"
 
 namespace {
 
@@ -45,6 +47,17 @@ class StandInProp : public dh::Component, public PropTouchTarget {
     if (!tagAfterRelease.empty()) gameObject().tag = tagAfterRelease;
   }
   dh::Vec3 LiftVector() const override { return lift; }
+};
+
+// A carried prop's side of edge scrolling: one camera event per physics step in contact with an edge.
+class StandInEdgeSensor : public dh::Component {
+  DH_COMPONENT(StandInEdgeSensor)
+  int stays = 0;
+  void OnTriggerStay2D(dh::Collider2D& other) override {
+    if (other.gameObject().tag != "RightEdge") return;
+    ++stays;
+    Prop_Controller::MoveCameraRight->Raise();
+  }
 };
 
 class StandInCostume : public dh::Component, public CostumeTouchHandler {
@@ -515,6 +528,42 @@ TEST_F(InputControllerTest, DestroyedObjectCountsAsAnEmptySlot) {
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"}));
   EXPECT_FALSE(router->touchedObjects[0]);
+}
+
+// Two props held against the right screen edge (a child of the camera) by resting fingers: the
+// camera moves one step per physics step for each of them, the props travel with the view, and the
+// scrolling stops once the camera has reached its limit.
+TEST_F(InputControllerTest, PropsHeldAtTheScreenEdgeScrollTheCameraOneStepEachPerPhysicsStep) {
+  dh::GameObject* edge = world.CreateObject("RightEdge", cameraObject);
+  edge->tag = "RightEdge";
+  edge->transform.SetLocalPosition({8, 0, 100});
+  auto* edgeBox = edge->AddComponent<dh::BoxCollider2D>();
+  edgeBox->size = {1, 10};
+  edgeBox->isTrigger = true;
+  std::vector<StandInEdgeSensor*> sensors;
+  for (float y : {1.0f, -1.0f}) {
+    StandInProp* prop = Prop({7.7f, y, 0});
+    prop->lift = {};
+    prop->gameObject().AddComponent<dh::Rigidbody2D>()->isKinematic = true;
+    sensors.push_back(prop->gameObject().AddComponent<StandInEdgeSensor>());
+  }
+  Start();
+  Camera_Controller& camera = *Camera_Controller::instance->Get();
+  camera.rightScreenLimit = 1.45f;
+  Down(0, {7.7f, 1});
+  Down(1, {7.7f, -1});
+  Frame();
+
+  for (int i = 0; i < 5; ++i) world.Frame(dh::World::kFixedStep);
+  const int steps = sensors[0]->stays;
+  ASSERT_GT(steps, 2);
+  EXPECT_EQ(sensors[1]->stays, steps);
+  EXPECT_NEAR(CameraPosition().x, 0.2f * steps, 1e-4f);
+  EXPECT_NEAR(PositionOf(*sensors[0]).x, 7.7f + 0.2f * steps, 1e-4f) << "the prop travels with the view";
+
+  for (int i = 0; i < 20; ++i) world.Frame(dh::World::kFixedStep);
+  EXPECT_NEAR(CameraPosition().x, 1.5f, 1e-4f) << "each step is tested before it is made, so the last one passes the limit";
+  EXPECT_GT(sensors[0]->stays, steps + 10) << "still at the edge, but the camera no longer moves";
 }
 
 class FingerIdTest : public InputControllerTest, public testing::WithParamInterface<int> {};
