@@ -107,7 +107,7 @@ std::string DescribeFieldValue(std::string_view name, const FieldRef& field) {
     case FieldKind::ObjectRef: return "object reference";
     case FieldKind::ComponentRef: {
       std::string_view type = field.ComponentRef().typeName;
-      return type == "Component" ? "component reference" : "reference to a " + Code(type);
+      return type == "Component" ? "component reference" : "reference to " + Code(type);
     }
     case FieldKind::Asset: return "name of a " + std::string(field.Asset().kind);
     case FieldKind::Record: return "object (fields below)";

@@ -21,7 +21,7 @@ TEST(FieldCatalogueTest, ListsEveryTypeWithItsFieldsValuesAndDefaults) {
       "| `pair` | list of 2: number | `[0.0,0.0]` |\n",
       "| `step` | object (fields below) |  |\n| `step.seconds` | number | `0.0` |\n| `step.name` | text |",
       "| `steps` | list of: objects (fields below) | `[]` |\n| `steps[].seconds` | number | `0.0` |\n",
-      "| `lamp` | reference to a `Lamp` | `null` |\n",
+      "| `lamp` | reference to `Lamp` | `null` |\n",
       "| `any` | component reference | `null` |\n",
       "| `templates` | list of: object reference | `[]` |\n",
   };
