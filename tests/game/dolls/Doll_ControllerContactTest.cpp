@@ -99,6 +99,19 @@ TEST_F(DollContacts, DollMaskAndFloorMask) {
   EXPECT_FALSE(t.doll->isOverFloorMask);
 }
 
+TEST_F(DollContacts, ADollStaysOverAFloorMaskUntilItsLastColliderLeaves) {
+  dh::GameObject* floorMask = scene.AddArea("Untagged", {0, 0, 0}, {4, 2});
+  floorMask->AddComponent<ENV_FloorMask>();
+  MoveDollTo({0, 0, 0});  // body and feet inside
+  ASSERT_TRUE(t.doll->isOverFloorMask);
+  MoveDollTo({0, 1.5f, 0});  // the feet (0.9 below) are still inside, the body's top is out
+  EXPECT_TRUE(t.doll->isOverFloorMask);
+  MoveDollTo({0, -1.5f, 0});  // the feet have left, the body is still partly inside
+  EXPECT_TRUE(t.doll->isOverFloorMask);
+  MoveDollTo({0, -5, 0});
+  EXPECT_FALSE(t.doll->isOverFloorMask);
+}
+
 TEST_F(DollContacts, AFloorMaskIgnoresWhatIsNotADoll) {
   dh::GameObject* floorMask = scene.AddArea("Untagged", {-5, 0, 0}, {2, 2});
   floorMask->AddComponent<ENV_FloorMask>();
