@@ -62,6 +62,31 @@ TEST_F(PropDisposal, ABinThatLosesItsReferenceDoesNothingOnRelease) {
   EXPECT_TRUE(prop->gameObject().ActiveSelf());
 }
 
+// Deactivating the prop ends its foot's contact with the floor at once, so the rest of the release
+// finds nothing to settle on.
+TEST_F(PropDisposal, APropThrownAwayWithItsFootOnTheFloorDoesNotSettleAsWell) {
+  Surface(1, -0.5f);
+  ENV_Bin* bin = Bin({0, 0, 0}, true);
+  Prop_Controller* resting = Prop({-5, 0, -3}, "Untagged", "Resting");
+  CarryTo(*resting, {-5, 0});
+  resting->OnTouchEnded();
+  ASSERT_EQ(LayerOf(*resting), "Floor01");
+  Prop_Controller* wrapper = Prop({5, 0, -3}, "Untagged", "Wrapper");
+  CarryTo(*wrapper, {0, 0});
+  ASSERT_TRUE(wrapper->overOpenBin && wrapper->collidingWithFloor);
+  const dh::Vec3 record = wrapper->propSavedState.position;
+  const int restingOrder = resting->myOrderInLayer;
+
+  wrapper->OnTouchEnded();
+  Run(0.3);
+  EXPECT_FALSE(wrapper->gameObject().ActiveSelf());
+  EXPECT_TRUE(bin->myParticleSystem->IsPlaying());
+  EXPECT_EQ(resting->myOrderInLayer, restingOrder) << "a prop that is gone takes no place in the order";
+  EXPECT_EQ(wrapper->propSavedState.position, record);
+  for (const std::string& line : world.GetLog().Lines())
+    EXPECT_EQ(line.find("Routine not started"), std::string::npos) << line;
+}
+
 TEST_F(PropDisposal, ToiletPaperIsFlushedAndAnyOtherPropSettlesBelowTheToilet) {
   Surface(1, -2);
   dh::GameObject* toilet = Toilet({0, 0, 0});

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "game/core/DollStatus.h"
 #include "game/core/Headwear.h"
 #include "game/core/PropPaw.h"
 #include "game/core/PropReceiver.h"
 #include "game/core/PropSelectHandler.h"
+#include "game/core/StackedCostume.h"
 
 namespace props_test {
 
@@ -32,6 +34,24 @@ class TestPaw : public dh::Component, public PropPaw {
   void MarkPropUnpurchased() override { unpurchased = true; }
   void SetItemBeingHeld(dh::GameObject* prop) override { item = prop; }
   void BendArm(bool hasBeenBent) override { bent = hasBeenBent; }
+};
+
+/// A doll as props see it: seated or in the drawer as the test sets.
+class TestDoll : public dh::Component, public DollStatus {
+  DH_COMPONENT(TestDoll)
+  bool seated = false;
+  bool inDrawer = false;
+  int id = 3;
+  bool IsSeated() const override { return seated; }
+  int DollId() const override { return id; }
+  bool IsInCharacterDrawer() const override { return inDrawer; }
+};
+
+/// A costume that may be held only once stacked.
+class TestCostume : public dh::Component, public StackedCostume {
+  DH_COMPONENT(TestCostume)
+  bool stacked = false;
+  bool IsStacked() const override { return stacked; }
 };
 
 /// Stands in for the kind component named `type` (a container, the machine, a plate).

@@ -2,19 +2,9 @@
 // state, and one paw takes only one of them.
 #include "PropFakes.h"
 #include "PropScene.h"
-#include "game/core/DollStatus.h"
 
 namespace props_test {
 namespace {
-
-/// A doll as props see it: seated or not, set by the test.
-class TestDoll : public dh::Component, public DollStatus {
-  DH_COMPONENT(TestDoll)
-  bool seated = false;
-  bool IsSeated() const override { return seated; }
-  int DollId() const override { return 3; }
-  bool IsInCharacterDrawer() const override { return false; }
-};
 
 class PropOverDoll : public PropSceneTest {
  protected:

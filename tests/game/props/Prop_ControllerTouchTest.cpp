@@ -174,6 +174,67 @@ INSTANTIATE_TEST_SUITE_P(Refusals, PropPawRefusal,
                            return std::string(info.param.tag) + (info.param.pawHolding ? "PawTaken" : "PawFree");
                          });
 
+// A doll built as props find it: the paw's parent draws the body, its grandparent is the doll.
+class PropPawOfDoll : public PropPawRelease {
+ protected:
+  TestDoll* doll = nullptr;
+  dh::SortingGroup* body = nullptr;
+  TestPaw* paw = nullptr;
+
+  void SetUp() override {
+    PropPawRelease::SetUp();
+    dh::GameObject* dollObject = world.CreateObject("Doll");
+    doll = dollObject->AddComponent<TestDoll>();
+    dh::GameObject* bodyObject = world.CreateObject("Body", dollObject);
+    body = bodyObject->AddComponent<dh::SortingGroup>();
+    body->sortingLayerName = "Floor01";
+    world.Awaken(dollObject);
+    paw = Paw(1, {0, 0, 0});
+    paw->gameObject().SetParent(bodyObject);
+  }
+};
+
+TEST_F(PropPawOfDoll, TheHeldPropRecordsItsDollAndDrawsWithIt) {
+  body->sortingLayerName = "Selected";  // the doll is being dragged
+  Prop_Controller* prop = Prop({5, 0, -3}, std::string(Tag::kUnpurchased));
+  CarryTo(*prop, {0, 0});
+  prop->OnTouchEnded();
+  ASSERT_EQ(prop->gameObject().Parent(), &paw->gameObject());
+  EXPECT_EQ(prop->propSavedState.dollBeingHeldBy, 3);
+  EXPECT_TRUE(paw->unpurchased) << "an unbought item keeps the doll out of the drawer";
+  EXPECT_EQ(LayerOf(*prop), "Selected");
+  EXPECT_EQ(prop->transform().LocalScale(), dh::Vec3(1, 1, 1));
+}
+
+TEST_F(PropPawOfDoll, APropGivenToADollInTheDrawerIsSmaller) {
+  doll->inDrawer = true;
+  Prop_Controller* prop = Prop({5, 0, -3});
+  CarryTo(*prop, {0, 0});
+  prop->OnTouchEnded();
+  ASSERT_EQ(prop->gameObject().Parent(), &paw->gameObject());
+  EXPECT_EQ(prop->transform().LocalScale(), dh::Vec3(0.8f, 0.8f, 0.8f));
+  EXPECT_FALSE(paw->unpurchased);
+}
+
+TEST_F(PropPawOfDoll, OnlyAStackedCostumeIsHeld) {
+  Prop_Controller* costume = Prop({5, 0, -3}, std::string(Tag::kCostume));
+  costume->gameObject().AddComponent<TestCostume>()->stacked = true;
+  CarryTo(*costume, {0, 0});
+  costume->OnTouchEnded();
+  EXPECT_EQ(costume->gameObject().Parent(), &paw->gameObject());
+}
+
+TEST_F(PropPawOfDoll, APawIsNotNotedWhileThePropIsOverAPlate) {
+  Area("Plate", {0, 3, 0}, {4, 8}, 0, std::string(Tag::kPlate));  // the paw lies on the plate
+  Prop_Controller* prop = Prop({5, 3, -3});
+  CarryTo(*prop, {0, 3});  // over the plate first
+  ASSERT_TRUE(prop->overPlate);
+  CarryTo(*prop, {0, 1});  // then over the paw as well
+  EXPECT_FALSE(prop->overLeftPaw);
+  prop->OnTouchEnded();
+  EXPECT_EQ(prop->gameObject().Parent(), propList);
+}
+
 TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
   TestPaw* paw = Paw(1, {0, 0, 0});
   dh::GameObject* drum = Area("Drum", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kMachine));
