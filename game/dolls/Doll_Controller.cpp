@@ -15,18 +15,13 @@
 #include "game/core/DollBodyPart.h"
 #include "game/core/DollFacePart.h"
 #include "game/core/DollHeadPart.h"
-#include "game/core/FloorLevels.h"
 #include "game/core/FurColourSource.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Persistence.h"
-#include "game/dolls/ENV_FloorCollider.h"
 #include "game/dolls/ENV_Seat.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace {
-
-constexpr float kStandingHeight = 0.9f;         // pivot above the floor trigger's position
-constexpr float kTrolleyStandingHeight = 2.6f;  // while pushing the trolley the feet sit lower
 
 bool HasTag(const dh::Collider2D& c, std::string_view tag) {
   return c.gameObject().tag == tag;
@@ -248,106 +243,6 @@ void Doll_Controller::OnTriggerExit2D(dh::Collider2D& other) {
     gameObject().SetParent(nullptr, true);
   }
   if (HasTag(other, Tag::kDollMask)) overMask = false;
-}
-
-// ---- floors and draw order ----
-
-void Doll_Controller::SetFloorLayer(int CollisionMask) {
-  using Mask = ENV_FloorCollider::FloorCollidesWith;
-  if (isSelected) return;
-  if (CollisionMask == static_cast<int>(Mask::Prop)) {
-    LetFall();
-    return;
-  }
-  if (CollisionMask != static_cast<int>(Mask::Both) && CollisionMask != static_cast<int>(Mask::Doll)) return;
-  if (!collidingWithFloor) return;
-  if (overMask) {
-    LetFall();
-    return;
-  }
-  const float height = isPushingTrolley ? kTrolleyStandingHeight : kStandingHeight;
-  std::optional<FloorLevels::DollFloor> floor = FloorLevels::ForDoll(FloorLayer);
-  if (!floor) {
-    world().GetLog().Write("Doll_Controller Switch error !!");
-    RecordFloorCheck();
-    return;
-  }
-  using Kind = FloorLevels::DollLevelKind;
-  switch (floor->kind) {
-    case Kind::Hidden:
-      SettleWith(floor->sortingLayer, floor->depthBase, height);
-      break;
-    case Kind::LowerFloor:
-      if (isPushingTrolley)
-        LetFall();
-      else
-        SettleWith(floor->sortingLayer, floor->depthBase, height);
-      break;
-    case Kind::UpperFloor:
-      if (isOverFloorMask && isPushingTrolley)
-        LetFall();
-      else
-        SettleWith(floor->sortingLayer, floor->depthBase, height);
-      break;
-    case Kind::Staircase:
-      if (!isOverFloorMask) SettleWith(floor->sortingLayer, floor->depthBase, height);
-      break;
-    case Kind::StaircaseCrossing:
-      if (isOverFloorMask || isPushingTrolley) break;
-      SettleWith(floor->sortingLayer, floor->depthBase, height);
-      isOnStaircase = true;
-      break;
-  }
-  RecordFloorCheck();
-}
-
-void Doll_Controller::SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset) {
-  HoldStill();
-  AdjustDollOrderInLayer();
-  SetSortingLayerName(sortingLayer);
-  // The height is measured from the floor trigger object's own position, not
-  // its collider's edge.
-  dh::Vec3 p = transform().Position();
-  transform().SetPosition({p.x, floorVector.y + heightOffset, FloorLevels::SettledDepth(p.z, depthBase)});
-}
-
-void Doll_Controller::RecordFloorCheck() {
-  const dh::Vec3 position = transform().Position();
-  const std::string layer = SortingLayerName();
-  if (DollBodyPart* body = myBody.Get()) body->StandOnFloor(position.y);
-  if (DollHeadPart* head = myHead.Get()) head->SetDollSortingGroup(layer);
-  if (DollFacePart* face = myFace.Get()) face->SetDollSortingGroup(layer);
-  dollSavedState.position = position;
-  dollSavedState.sortingLayerName = layer;
-  dollSavedState.myOrderInLayer = myOrderInLayer;
-  if (overCharacterDrawer) return;
-  if (Doll_Persistence* persistence = myDollPersistence.Get()) {
-    persistence->lastPosition = position;
-    persistence->lastSortingLayer = layer;
-  }
-}
-
-void Doll_Controller::AdjustDollOrderInLayer() {
-  myOrderInLayer = *PERSISTENCE::dollCount;
-  if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
-  dollSavedState.myOrderInLayer = myOrderInLayer;
-  dh::Vec3 p = transform().Position();
-  transform().SetPosition({p.x, p.y, FloorLevels::FrontOrderDepth(p.z, myOrderInLayer)});
-  boolFlag = true;
-  if (OnDollSortingGroupIncrement->SubscriberCount() > 0) OnDollSortingGroupIncrement->Raise();
-  boolFlag = false;
-}
-
-void Doll_Controller::ReducePositionInOrderInLayer() {
-  if (boolFlag || dollIsSleeping) return;
-  if (myOrderInLayer > 0) {
-    myOrderInLayer = FloorLevels::StepBackOrder(myOrderInLayer);
-    if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
-    dollSavedState.myOrderInLayer = myOrderInLayer;
-  }
-  dh::Vec3 p = transform().Position();
-  const float z = FloorLevels::StepBackDepth(p.z, FloorLayer);
-  if (z != p.z) transform().SetPosition({p.x, p.y, z});
 }
 
 // ---- moves ----

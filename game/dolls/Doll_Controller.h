@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "game/core/DollStatus.h"
 #include "game/core/DollTouchTarget.h"
+#include "game/core/FloorLevels.h"
 #include "game/dolls/DollData.h"
 
 namespace dh {
@@ -170,6 +171,7 @@ class Doll_Controller : public dh::Component, public DollStatus, public DollTouc
   void UpdateHeldPropStatus(int pawSide, bool isHoldingProp, bool propIsUnpurchased);
 
  private:
+  void SettleOnLevel(const FloorLevels::DollFloor& floor, float height);
   void SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset);
   void RecordFloorCheck();
   void LetFall();
