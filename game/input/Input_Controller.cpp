@@ -59,9 +59,9 @@ namespace {
 
 bool HasSlot(const dh::Touch& touch) { return touch.fingerId >= 0 && touch.fingerId < Input_Controller::kFingerSlots; }
 
-// The frame's touches that have a finger slot. A finger id of 10 or more has none: such a touch is
-// dropped here, before anything reads the list, so that it can neither fill nor empty another
-// finger's slot nor stand as the list's first touch for the interface test.
+// The frame's touches that have a finger slot. An id of 10 or more (or below 0) has none: such a
+// touch is dropped here, before anything reads the list, so that it can neither fill nor empty
+// another finger's slot nor stand as the list's first touch for the interface test.
 std::vector<dh::Touch> SlottedTouches(const std::vector<dh::Touch>& touches) {
   std::vector<dh::Touch> slotted;
   slotted.reserve(touches.size());
