@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/common/FontFinder.h"
+#include "app/desktop/DisplayDrivers.h"
 #include "engine/input/Input.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -25,6 +26,10 @@ SDL_Point InitialWindowSize(int referenceWidth, int referenceHeight) {
 int DesktopGame::Run(const DesktopOptions& options, const std::filesystem::path& mainBuild, std::ostream& err) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is finger 0 already
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (!ChooseDisplayDrivers()) {
+    err << "dollhouse: no display available (this SDL has no driver that shows a window)\n";
+    return 1;
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     err << "dollhouse: no display available (" << SDL_GetError() << ")\n";
     return 1;
