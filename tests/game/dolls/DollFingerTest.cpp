@@ -9,6 +9,7 @@
 #include "DollTestScene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Input_Controller.h"
 #include "game/state/PERSISTENCE.h"
@@ -64,6 +65,14 @@ class DollsUnderFingers : public testing::Test {
     scene.Steps(1);
     Up(finger);
     scene.Steps(1);
+  }
+
+  /// Where the doll comes in the frame's draw list, back to front; -1 when it is not drawn.
+  int DrawIndex(const TestDoll& t) {
+    const dh::DrawList& list = scene.world.System<dh::RenderSystem>().Rebuild();
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      if (list.items[i].object == &t.doll->gameObject()) return static_cast<int>(i);
+    return -1;
   }
 
   /// A doll hanging in mid-air, away from every floor.
@@ -136,6 +145,8 @@ TEST_F(DollsUnderFingers, TheDollDroppedLastStandsInFront) {
   EXPECT_EQ(a.doll->myOrderInLayer, 4);
   EXPECT_EQ(a.group->sortingOrder, 4);
   EXPECT_NEAR(a.Position().z, -13.04f, 1e-4);
+  ASSERT_GE(DrawIndex(a), 0);
+  EXPECT_GT(DrawIndex(b), DrawIndex(a)) << "b is drawn over a";
 
   // Picked up where it stands and put down again, doll a comes to the front.
   CarryAndDrop({-1, -1.1f}, {-1.5f, -1.1f});
@@ -144,6 +155,7 @@ TEST_F(DollsUnderFingers, TheDollDroppedLastStandsInFront) {
   EXPECT_NEAR(a.Position().z, -13.05f, 1e-4);
   EXPECT_EQ(b.doll->myOrderInLayer, 4);
   EXPECT_NEAR(b.Position().z, -13.04f, 1e-4);
+  EXPECT_GT(DrawIndex(a), DrawIndex(b)) << "a is drawn over b";
 }
 
 TEST_F(DollsUnderFingers, TwoFingersCarryTwoDollsToTwoFloors) {

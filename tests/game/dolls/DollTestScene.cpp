@@ -1,5 +1,9 @@
 #include "DollTestScene.h"
 
+#include <memory>
+
+#include "engine/render/Sprite.h"
+
 namespace dolltest {
 
 namespace {
@@ -28,6 +32,8 @@ TestDoll DollScene::AddDoll(const DollOptions& options) {
   t.body->isKinematic = true;
   AddTrigger(*root, {1, 2});
   t.group = root->AddComponent<dh::SortingGroup>();
+  // A picture, so that the frame's draw list shows the doll.
+  root->AddComponent<dh::SpriteRenderer>()->sprite = std::make_shared<dh::Sprite>();
   root->AddComponent<dh::AudioSource>();
   t.persistence = root->AddComponent<Doll_Persistence>();
 

@@ -10,6 +10,7 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/core/CharacterDrawerSlotPart.h"
 #include "game/core/CharacterDrawerTabPart.h"
 #include "game/core/DollBodyPart.h"
