@@ -10,8 +10,11 @@
 #include "game/core/Headwear.h"
 #include "game/core/PropPaw.h"
 #include "game/core/PropReceiver.h"
+#include "game/core/PerfumeSprayer.h"
 #include "game/core/PropSelectHandler.h"
+#include "game/core/RollRefill.h"
 #include "game/core/StackedCostume.h"
+#include "game/core/TrolleyHandle.h"
 
 namespace props_test {
 
@@ -77,6 +80,21 @@ class TestSelectHook : public dh::Component, public PropSelectHandler {
     return dh::MakeComponent<TestSelectHook>();
   }
   void OnSelect() override { ++selects; }
+};
+
+/// Stands in for the kind component named `type` that sprays, refills a holder or is a trolley's
+/// handle; it notes each call it gets.
+class TestKind : public dh::Component, public PerfumeSprayer, public RollRefill, public TrolleyHandle {
+ public:
+  std::string type = "Prop_Toiletry";
+  std::vector<std::string> calls;
+
+  std::string_view TypeName() const override { return type; }
+  std::unique_ptr<dh::Component> NewOfSameType() const override { return dh::MakeComponent<TestKind>(); }
+  void SprayPerfume(bool isSpraying) override { calls.push_back(isSpraying ? "spray" : "stop spraying"); }
+  void CheckIfRollSHouldGoInHolder() override { calls.push_back("into holder?"); }
+  void UpdateAppearance() override { calls.push_back("appearance"); }
+  void CheckIfTrolleyBeingHeld() override { calls.push_back("held?"); }
 };
 
 /// A hat that records whether it was offered to a head.

@@ -267,6 +267,45 @@ TEST_F(PropPawRelease, AHatOverAHeadIsOfferedToTheHeadRatherThanThePaw) {
   EXPECT_EQ(prop->gameObject().Parent(), propList);
 }
 
+struct KindCase {
+  const char* tag;
+  const char* type;
+  std::vector<std::string> calls;  // on pick-up, then on release
+};
+
+class PropKindByTag : public PropSceneTest, public ::testing::WithParamInterface<KindCase> {};
+
+TEST_P(PropKindByTag, TheKindComponentNamedByTheTagIsToldOfPickUpAndRelease) {
+  Prop_Controller* prop = Prop({0, 0, -3}, GetParam().tag);
+  auto* kind = prop->gameObject().AddComponent<TestKind>();
+  kind->type = GetParam().type;
+  prop->OnTouchBegan();
+  prop->OnTouchEnded();
+  EXPECT_EQ(kind->calls, GetParam().calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PropKindByTag,
+    ::testing::Values(KindCase{"Perfume", "Prop_Toiletry", {"spray", "stop spraying"}},
+                      KindCase{"ToiletRoll", "Prop_Toiletry", {"into holder?"}},
+                      KindCase{"KitchenRoll", "Prop_KitchenPaper_Roll", {"into holder?"}},
+                      KindCase{"KitchenRoll", "Prop_Toiletry", {}},
+                      KindCase{"Trolley", "Shop_Trolley", {"appearance", "held?"}},
+                      KindCase{"Untagged", "Prop_Toiletry", {}}),
+    [](const auto& info) { return std::string(info.param.tag) + "_" + info.param.type; });
+
+TEST_F(PropTouch, TheTrolleyLogsItsDetachingAndIsNotAskedOverTheDrawer) {
+  Area("Drawer", {0, -5, 0}, {10, 2}, 0, std::string(Tag::kCharacterDrawer));
+  Prop_Controller* trolley = Prop({0, 2, -3}, std::string(Tag::kTrolley));
+  auto* handle = trolley->gameObject().AddComponent<TestKind>();
+  handle->type = "Shop_Trolley";
+  CarryTo(*trolley, {0, -5});
+  trolley->OnTouchEnded();
+  EXPECT_TRUE(world.GetLog().Contains("detach from doll"));
+  EXPECT_FALSE(world.GetLog().Contains("Trolley call from ontouchended "));
+  EXPECT_EQ(handle->calls, std::vector<std::string>{"appearance"});
+}
+
 TEST_F(PropTouch, KindHooksRunOnPickUpOnlyWhenTheirFlagIsSet) {
   Prop_Controller* prop = Prop({0, 0, -3});
   auto* candy = prop->gameObject().AddComponent<TestSelectHook>();
