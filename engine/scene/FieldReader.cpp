@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/Suggest.h"
+
 namespace dh {
 
 namespace {
@@ -45,8 +47,10 @@ void FieldReader::ReadNamed(const std::vector<std::pair<std::string_view, FieldR
     if (field == fields.end()) {
       std::vector<std::string> known;
       for (const auto& f : fields) known.emplace_back(f.first);
-      problems_.Add(value.where,
-                    owner + " has no field " + Quote(value.name) + "; its fields are " + JoinNames(known));
+      std::string close = ClosestName(value.name, known);
+      problems_.Add(value.where, owner + " has no field " + Quote(value.name) +
+                                     (close.empty() ? "; its fields are " + JoinNames(known)
+                                                    : "; did you mean " + Quote(close) + "?"));
       continue;
     }
     Read(labelPrefix + value.name, value.name, field->second, *value.value, value.where);

@@ -5,7 +5,9 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/ObjectIds.h"
+#include "engine/scene/OperationCheck.h"
 #include "engine/scene/SceneBuild.h"
+#include "engine/scene/Suggest.h"
 
 namespace dh {
 
@@ -115,16 +117,24 @@ void SceneLoader::ReadNewNodes() {
 
 void SceneLoader::ReadComponents(int node) {
   current_ = node;
+  std::vector<std::pair<Component*, const ComponentSpec*>> read;
   for (const ComponentSpec& spec : nodes_[node].spec->components) {
     std::unique_ptr<Component> component = build_.Registry().Create(spec.type);
     if (!component) {
-      problems_.Add(spec.where / "type", "there is no component type " + Quote(spec.type));
+      std::string close = ClosestName(spec.type, build_.Registry().TypeNames());
+      problems_.Add(spec.where / "type", "there is no component type " + Quote(spec.type) +
+                                             (close.empty() ? "" : "; did you mean " + Quote(close) + "?"));
       continue;
     }
     if (spec.enabled) component->SetEnabled(*spec.enabled);
     fields_.ReadFields(ListFields(*component), spec.fields, Quote(spec.type));
+    read.push_back({component.get(), &spec});
     nodes_[node].components.push_back(std::move(component));
   }
+  std::vector<Component*> sameObject;
+  for (const auto& c : nodes_[node].components) sameObject.push_back(c.get());
+  for (const auto& [component, spec] : read)
+    CheckOperations(*component, *spec, sameObject, build_.Registry(), problems_);
 }
 
 void SceneLoader::Resolve(const PendingReference& ref) {

@@ -15,8 +15,16 @@ dh::ComponentRegistry EngineRegistry() {
 
 class EngineTypesLoadTest : public ::testing::TestWithParam<std::string> {};
 
+// Operation names must name real operations with their argument kind: a binding calls the one
+// operation every object has, and the animator's object offers none to an event.
+void AdjustOperations(dh::Json& fields) {
+  if (fields.contains("onPress"))
+    fields["onPress"][0].update({{"component", "GameObject"}, {"method", "SetActive"}, {"argKind", "Bool"}});
+  if (fields.contains("states")) fields["states"][0]["endEvent"] = "";
+}
+
 TEST_P(EngineTypesLoadTest, EveryFieldTakesItsValueFromTheSceneFile) {
-  scenetest::ExpectEveryFieldLoads(EngineRegistry(), GetParam());
+  scenetest::ExpectEveryFieldLoads(EngineRegistry(), GetParam(), AdjustOperations);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scene, EngineTypesLoadTest, ::testing::ValuesIn(EngineRegistry().TypeNames()),
@@ -25,7 +33,8 @@ INSTANTIATE_TEST_SUITE_P(Scene, EngineTypesLoadTest, ::testing::ValuesIn(EngineR
 // The sampler itself: the test kit's types cover every kind of field, references included.
 TEST(FieldSamplerTest, CoversEveryKindOfFieldOfTheTestTypes) {
   dh::ComponentRegistry registry = scenetest::TestRegistry();
-  for (const std::string& type : registry.TypeNames()) scenetest::ExpectEveryFieldLoads(registry, type);
+  for (const std::string& type : registry.TypeNames())
+    scenetest::ExpectEveryFieldLoads(registry, type, AdjustOperations);
   scenetest::Lamp lamp;
   scenetest::FieldSampler sampler(registry);
   dh::Json fields = sampler.SampleFields(lamp);

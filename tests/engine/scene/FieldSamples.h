@@ -6,6 +6,7 @@
 // holds, as the dump writes it, with what the file said.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -134,12 +135,16 @@ class FieldSampler {
 
 /// Loads one object with a component of `type` whose every field is set to a sample value, and
 /// checks that each field holds what the file said.
-inline void ExpectEveryFieldLoads(const dh::ComponentRegistry& registry, const std::string& type) {
+/// `adjust` may change samples that only make sense together (an operation name and its argument
+/// kind), which the loader checks against each other.
+inline void ExpectEveryFieldLoads(const dh::ComponentRegistry& registry, const std::string& type,
+                                  const std::function<void(dh::Json&)>& adjust = nullptr) {
   SCOPED_TRACE(type);
   std::unique_ptr<dh::Component> fresh = registry.Create(type);
   ASSERT_NE(fresh, nullptr);
   FieldSampler sampler(registry);
   dh::Json fields = sampler.SampleFields(*fresh);
+  if (adjust) adjust(fields);
   // Such a field waits for a type that implements what it takes; until one is registered no
   // scene can set it, which is worth seeing but not a fault of the loader.
   for (const std::string& f : sampler.Unsampled())

@@ -80,7 +80,7 @@ TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
       {"{" + scenes + R"(, "sortingLayers": ["A", 3]})", "b/build.json", "/sortingLayers/1",
        "a sorting layer must be a name"},
       {"{" + scenes + R"(, "pictures": {"bed": {"colour": "#ff0000"}}})", "b/build.json",
-       "/pictures/bed/colour", "a picture has no field 'colour'; its fields are file, color"},
+       "/pictures/bed/colour", "a picture has no field 'colour'; did you mean 'color'?"},
       {"{" + scenes + R"(, "pictures": {"bed": {"file": "b/pictures/bad.png"}}})", "b/build.json",
        "/pictures/bed/file", "there is no file 'b/pictures/bad.png'"},
       {"{" + scenes + R"(, "pictures": {"bed": "../../etc/passwd"}})", "b/build.json", "/pictures/bed",

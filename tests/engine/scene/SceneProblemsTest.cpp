@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneTestKit.h"
+#include "engine/scene/ObjectIds.h"
 #include "engine/scene/SceneDump.h"
 
 namespace {
@@ -35,6 +36,20 @@ std::string Switch(const std::string& fields) {
 
 const std::string kSwitchFields = "/objects/0/children/0/components/0/fields";
 
+// The house has a Bulb, whose operations are Flicker() and SetWatts(int); its button presses.
+std::string Press(const std::string& binding) {
+  return R"({"objects": [{"id": "house", "components": [{"type": "Bulb"}, {"type": "Button", "fields":
+    {"onPress": [)" + binding + "]}}]}]}";
+}
+
+const std::string kPress = "/objects/0/components/1/fields/onPress/0";
+
+// The house has a Bulb and an animator with one state.
+std::string Event(const std::string& state) {
+  return R"({"objects": [{"id": "house", "components": [{"type": "Bulb"}, {"type": "Animator", "fields":
+    {"states": [)" + state + "]}}]}]}";
+}
+
 std::string Nested(int depth) {
   std::string text = R"({"name": "leaf"})";
   for (int i = 0; i < depth; ++i) text = R"({"name": "n", "children": [)" + text + "]}";
@@ -53,7 +68,13 @@ const BrokenScene kCases[] = {
      {},
      "b/scene.json",
      "/objects/0/components/0/type",
-     "there is no component type 'Lamb'"},
+     "there is no component type 'Lamb'; did you mean 'Lamp'?"},
+    {"UnknownComponentTypeFarFromAny",
+     R"({"objects": [{"name": "a", "components": [{"type": "Toaster"}]}]})",
+     {},
+     "b/scene.json",
+     "/objects/0/components/0/type",
+     "there is no component type 'Toaster'"},
     {"ComponentWithoutType",
      R"({"objects": [{"name": "a", "components": [{"fields": {}}]}]})",
      {},
@@ -65,7 +86,19 @@ const BrokenScene kCases[] = {
      {},
      "b/scene.json",
      "/objects/0/components/0/fields/brightnes",
-     "'Lamp' has no field 'brightnes'; its fields are on, brightness,"},
+     "'Lamp' has no field 'brightnes'; did you mean 'brightness'?"},
+    {"FieldInTheWrongCase",
+     Lamp(R"({"Radius": 3})"),
+     {},
+     "b/scene.json",
+     "/objects/0/components/0/fields/Radius",
+     "'Lamp' has no field 'Radius'; did you mean 'radius'?"},
+    {"UnknownFieldFarFromAny",
+     Lamp(R"({"wattage": 3})"),
+     {},
+     "b/scene.json",
+     "/objects/0/components/0/fields/wattage",
+     "'Lamp' has no field 'wattage'; its fields are on, brightness, radius,"},
     {"TextForWholeNumber",
      Lamp(R"({"brightness": "3"})"),
      {},
@@ -404,6 +437,60 @@ const BrokenScene kCases[] = {
      "/objects/1/components/0/fields/target",
      "'c' names no object",
      3},
+    {"BindingNamesNoOperation",
+     Press(R"({"target": "house", "component": "Bulb", "method": "Flickr"})"),
+     {},
+     "b/scene.json",
+     kPress + "/method",
+     "'Bulb' has no operation 'Flickr'; did you mean 'Flicker'?"},
+    {"BindingNamesAnOperationFarFromAny",
+     Press(R"({"target": "house", "component": "Bulb", "method": "Explode"})"),
+     {},
+     "b/scene.json",
+     kPress + "/method",
+     "'Bulb' has no operation 'Explode'; its operations are Flicker, SetWatts"},
+    {"BindingWithoutTheArgumentItsOperationTakes",
+     Press(R"({"target": "house", "component": "Bulb", "method": "SetWatts"})"),
+     {},
+     "b/scene.json",
+     kPress,
+     "'SetWatts' takes an Int argument; set \"argKind\": \"Int\" and \"intArg\""},
+    {"BindingWithAnArgumentItsOperationDoesNotTake",
+     Press(R"({"target": "house", "component": "Bulb", "method": "Flicker", "argKind": "Bool"})"),
+     {},
+     "b/scene.json",
+     kPress + "/argKind",
+     "'Flicker' takes no argument"},
+    {"BindingWithoutTarget",
+     Press(R"({"component": "Bulb", "method": "Flicker"})"),
+     {},
+     "b/scene.json",
+     kPress,
+     "a press binding needs a \"target\""},
+    {"BindingWithoutMethod",
+     Press(R"({"target": "house", "component": "Bulb"})"),
+     {},
+     "b/scene.json",
+     kPress,
+     "a press binding needs a \"component\" type and a \"method\""},
+    {"BindingCallsAnObjectOperationThatIsNotThere",
+     Press(R"({"target": "house", "component": "GameObject", "method": "Destroy"})"),
+     {},
+     "b/scene.json",
+     kPress + "/method",
+     "GameObject has only the operation 'SetActive'"},
+    {"EventNamesNoOperationOfTheObject",
+     Event(R"({"name": "on", "endEvent": "Flick"})"),
+     {},
+     "b/scene.json",
+     "/objects/0/components/1/fields/states/0/endEvent",
+     "no component of this object has the operation 'Flick'; did you mean 'Flicker'?"},
+    {"EventWithTheWrongArgument",
+     Event(R"({"name": "on", "endEvent": "SetWatts", "argKind": "Float"})"),
+     {},
+     "b/scene.json",
+     "/objects/0/components/1/fields/states/0/endEvent",
+     "'SetWatts' takes an Int argument"},
 };
 
 class SceneProblemsTest : public ContentFixture, public ::testing::WithParamInterface<BrokenScene> {};
@@ -445,5 +532,34 @@ TEST_P(SceneProblemsTest, IsRefusedWithFileAndPlaceAndTheRunningSceneStays) {
 
 INSTANTIATE_TEST_SUITE_P(Scene, SceneProblemsTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using namespace scenetest;
+
+class SceneOperationsTest : public ContentFixture {};
+
+// The checks above refuse only what can never be called: real operations load and work, and a
+// binding to a type that is not registered yet is left for the press to report.
+TEST_F(SceneOperationsTest, BindingsAndEventsThatNameRealOperationsLoadAndCall) {
+  Write("b/scene.json", R"({"objects": [{"id": "house", "components": [{"type": "Bulb"},
+    {"type": "Animator", "fields": {"entryState": "on", "states": [{"name": "on", "endEvent": "Flicker"}]}},
+    {"type": "Button", "fields": {"onPress": [
+      {"target": "house", "component": "Bulb", "method": "SetWatts", "argKind": "Int", "intArg": 75},
+      {"target": ".", "component": "GameObject", "method": "SetActive", "argKind": "Bool", "boolArg": true},
+      {"target": ".", "component": "NotWrittenYet", "method": "Anything"}]}}]}]})");
+  auto build = OpenBuild();
+  dh::World world;
+  build->Install(world);
+  std::vector<std::string> problems = world.Scenes().LoadNow(0);
+  ASSERT_TRUE(problems.empty()) << problems[0];
+  world.Frame();
+  dh::GameObject* house = world.System<dh::ObjectIds>().Find("house");
+  house->GetComponent<dh::Button>()->Press();
+  EXPECT_EQ(house->GetComponent<Bulb>()->watts, 75);
+  EXPECT_GE(house->GetComponent<Bulb>()->flickers, 1);
+}
 
 }  // namespace

@@ -12,9 +12,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
+#include "engine/media/Animator.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/SceneBuild.h"
 #include "engine/scene/SceneFile.h"
+#include "engine/ui/Button.h"
 
 namespace scenetest {
 
@@ -81,7 +84,14 @@ class Lamp : public dh::Component {
 class Bulb : public dh::Component {
   DH_COMPONENT(Bulb)
   int watts = 40;
-  void Reflect(dh::Reflector& r) override { r.field("watts", watts); }
+  int flickers = 0;
+  void Reflect(dh::Reflector& r) override {
+    r.field("watts", watts);
+    r.method("Flicker", &Bulb::Flicker);
+    r.method("SetWatts", &Bulb::SetWatts);
+  }
+  void Flicker() { ++flickers; }
+  void SetWatts(int w) { watts = w; }
 };
 
 /// Carries references of every kind.
@@ -107,7 +117,10 @@ inline dh::ComponentRegistry TestRegistry() {
   registry.Register<Lamp>();
   registry.Register<Bulb>();
   registry.Register<Switch>();
+  registry.Register<dh::Button>();
+  registry.Register<dh::Animator>();
   registry.RegisterAsset<Picture>();
+  registry.RegisterAsset<dh::Sprite>();  // animator states name sprites
   return registry;
 }
 

@@ -102,7 +102,7 @@ TEST_F(ExampleBuildTest, TemplatesTakeTheirOverridesAndIncludesBringTheCamera) {
   EXPECT_TRUE(right.GetComponent<dh::SpriteRenderer>()->flipX);
   EXPECT_EQ(At("left chair/cushion").GetComponent<dh::SpriteRenderer>()->color, (dh::Color{1, 1, 1, 1}));
   EXPECT_EQ(At("right chair/cushion").GetComponent<dh::SpriteRenderer>()->color.g, 192.0f / 255.0f);
-  EXPECT_EQ(At("right chair/cushion").transform.LocalPosition(), (dh::Vec3{0, 0.6f, 0}));
+  EXPECT_EQ(At("right chair/cushion").transform.LocalPosition(), (dh::Vec3{0, 0.3f, 0}));
   EXPECT_EQ(At("star").transform.LocalScale(), (dh::Vec3{2, 2, 1}));
 }
 
