@@ -3,6 +3,8 @@
 #include "PropScene.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingLayers.h"
 #include "engine/render/Screen.h"
 #include "game/input/Input_Controller.h"
 
@@ -41,6 +43,23 @@ class PropFingers : public PropSceneTest {
   void Carry() {
     world.Frame(kFrame);
     world.Frame(kFrame);
+  }
+
+  // Where the prop's picture comes in the frame's draw list (back to front), or -1.
+  int DrawIndex(const Prop_Controller& prop) {
+    const dh::DrawList& list = world.System<dh::RenderSystem>().Rebuild();
+    for (std::size_t i = 0; i < list.items.size(); ++i)
+      if (list.items[i].object == &prop.gameObject()) return static_cast<int>(i);
+    return -1;
+  }
+  void PutDown(Prop_Controller& prop, dh::Vec2 at, dh::Vec2 to) {
+    Down(0, at);
+    world.Frame(kFrame);
+    Move(0, to);
+    Carry();
+    Up(0);
+    world.Frame(kFrame);
+    ASSERT_TRUE(RunUntilSettled(prop));
   }
 
   Input_Controller* router = nullptr;
@@ -121,6 +140,32 @@ TEST_F(PropFingers, ToiletPaperCarriedToTheToiletIsFlushed) {
   EXPECT_FALSE(sheet->gameObject().ActiveSelf());
   EXPECT_TRUE(sheet->propSavedState.isDisabled);
   EXPECT_TRUE(toilet->GetComponent<dh::ParticleSystem>()->IsPlaying());
+}
+
+TEST_F(PropFingers, ThePropPutDownLastIsDrawnOverTheOthersAndACarriedOneOverAll) {
+  world.System<dh::SortingLayers>().SetOrder({"Default", "Shelves", "Floor01", "Floor20", "Selected"});
+  Surface(1, -3);
+  Surface(0, 1, Carries::Prop, Layer::kPropSurface);
+  Prop_Controller* plate = Prop({-8, 3, -11}, "Untagged", "Plate");
+  Prop_Controller* cup = Prop({8, 3, -11}, "Untagged", "Cup");
+  Prop_Controller* jar = Prop({0, 3, -11}, "Untagged", "Jar");
+  PutDown(*jar, {0, 3}, {0, 1.5f});  // onto the shelf
+  PutDown(*cup, {8, 3}, {2, -2});    // on the floor, partly before the plate
+  PutDown(*plate, {-8, 3}, {2.3f, -2});
+  EXPECT_EQ(LayerOf(*jar), "Shelves");
+  EXPECT_GT(DrawIndex(*plate), DrawIndex(*cup)) << "put down last, drawn over";
+  EXPECT_GT(DrawIndex(*cup), DrawIndex(*jar)) << "the floor's layer lies before the shelves'";
+
+  Down(0, {2.2f, -2.5f});  // where the plate overlaps the cup
+  world.Frame(kFrame);
+  ASSERT_TRUE(plate->isSelected) << "the finger picks the prop drawn in front";
+  EXPECT_FALSE(cup->isSelected);
+  Down(1, {0, 2});
+  world.Frame(kFrame);
+  ASSERT_TRUE(jar->isSelected);
+  // Both carried props come after every resting one, the jar now over the cup it lay behind.
+  EXPECT_GT(DrawIndex(*jar), DrawIndex(*cup));
+  EXPECT_GT(DrawIndex(*plate), DrawIndex(*cup));
 }
 
 }  // namespace

@@ -90,7 +90,8 @@ class PropSceneTest : public ::testing::Test {
     o->AddComponent<dh::BoxCollider2D>()->isTrigger = true;
     o->AddComponent<dh::Rigidbody2D>()->isKinematic = true;
     o->AddComponent<dh::SortingGroup>();
-    o->AddComponent<dh::SpriteRenderer>();
+    // A picture, so that the frame's draw list shows the prop.
+    o->AddComponent<dh::SpriteRenderer>()->sprite = std::make_shared<dh::Sprite>();
     o->AddComponent<dh::AudioSource>()->clip = std::make_shared<dh::AudioClip>();
     dh::GameObject* foot = world.CreateObject("Foot", o);
     foot->transform.SetLocalPosition({0, -0.5f, 0});
