@@ -214,12 +214,13 @@ void SceneLoader::LinkComponent(const PendingReference& ref, int target, std::st
                                 const std::string& shown) {
   const ComponentRefOps& ops = ref.field.ComponentRef();
   const auto& components = nodes_[target].components;
+  // A field of an interface type (not a registered type) only knows it takes "a Component".
   std::string accepted(ops.typeName);
+  std::string takes = accepted == "Component" ? "" : " (a " + accepted + ")";
   if (selector.empty()) {
     for (const auto& c : components)
       if (ops.assign(ref.field.ptr, c.get())) return;
-    problems_.Add(ref.where,
-                  shown + " has no component that " + Quote(ref.label) + " takes (a " + accepted + ")");
+    problems_.Add(ref.where, shown + " has no component that " + Quote(ref.label) + " takes" + takes);
     return;
   }
   std::string type;
@@ -234,8 +235,8 @@ void SceneLoader::LinkComponent(const PendingReference& ref, int target, std::st
   for (const auto& c : components) {
     if (c->TypeName() != type || ++seen != nth) continue;
     if (!ops.assign(ref.field.ptr, c.get()))
-      problems_.Add(ref.where, shown + ":" + type + " is a " + type + ", but " + Quote(ref.label) +
-                                   " takes a " + accepted);
+      problems_.Add(ref.where, shown + ":" + type + " is a " + type + ", which " + Quote(ref.label) +
+                                   " does not take" + takes);
     return;
   }
   problems_.Add(ref.where, shown + " has " + (seen == 0 ? "no" : "only " + std::to_string(seen)) +

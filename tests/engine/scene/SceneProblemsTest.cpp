@@ -212,7 +212,7 @@ const BrokenScene kCases[] = {
      {},
      "b/scene.json",
      kSwitchFields + "/lamp",
-     "'house':Bulb is a Bulb, but 'lamp' takes a Lamp"},
+     "'house':Bulb is a Bulb, which 'lamp' does not take (a Lamp)"},
     {"ComponentIndexTooHigh",
      Switch(R"({"bulb": "house:Bulb[2]"})"),
      {},
@@ -560,6 +560,35 @@ TEST_F(SceneOperationsTest, BindingsAndEventsThatNameRealOperationsLoadAndCall) 
   house->GetComponent<dh::Button>()->Press();
   EXPECT_EQ(house->GetComponent<Bulb>()->watts, 75);
   EXPECT_GE(house->GetComponent<Bulb>()->flickers, 1);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace scenetest;
+
+class SceneInterfaceReferenceTest : public ContentFixture {};
+
+// A field of an interface type takes any component that implements it, and when the object has
+// none the sentence does not claim the field wants "a Component".
+TEST_F(SceneInterfaceReferenceTest, TakesAnImplementingComponentAndSaysPlainlyWhenThereIsNone) {
+  Write("b/scene.json", R"({"objects": [{"id": "lamp", "components": [{"type": "Bulb"}, {"type": "Lamp"}]},
+    {"id": "bulb", "components": [{"type": "Bulb"}]},
+    {"id": "s", "components": [{"type": "Switch", "fields": {"dimmer": "lamp"}}, {"type": "Switch", "fields": {"dimmer": "bulb"}}]}]})");
+  auto build = OpenBuild();
+  dh::Problems problems = build->Scene(0)->Check();
+  ASSERT_EQ(problems.Count(), 1u);
+  EXPECT_EQ(problems.List()[0].Text(),
+            "b/scene.json: /objects/2/components/1/fields/dimmer: 'bulb' has no component that 'dimmer' takes");
+  Write("b/scene.json", R"({"objects": [{"id": "lamp", "components": [{"type": "Bulb"}, {"type": "Lamp"}]},
+    {"id": "s", "components": [{"type": "Switch", "fields": {"dimmer": "lamp"}}]}]})");
+  dh::World world;
+  build->Install(world);
+  ASSERT_TRUE(world.Scenes().LoadNow(0).empty());
+  auto& ids = world.System<dh::ObjectIds>();
+  EXPECT_EQ(ids.Find("s")->GetComponent<scenetest::Switch>()->dimmer.Get(),
+            ids.Find("lamp")->GetComponent<scenetest::Lamp>());
 }
 
 }  // namespace

@@ -43,9 +43,16 @@ struct Step {
   }
 };
 
+/// An interface that components implement; not a type that scene files name.
+class Dimmable : public dh::Component {
+ public:
+  virtual void Dim() = 0;
+};
+
 /// Carries one field of every value kind.
-class Lamp : public dh::Component {
+class Lamp : public Dimmable {
   DH_COMPONENT(Lamp)
+  void Dim() override { brightness = 0; }
   bool on = false;
   int brightness = 1;
   float radius = 0.5f;
@@ -102,6 +109,7 @@ class Switch : public dh::Component {
   dh::Ref<Bulb> bulb;
   dh::Ref<dh::Component> any;
   std::vector<dh::Ref<dh::GameObject>> templates;
+  dh::Ref<Dimmable> dimmer;
 
   void Reflect(dh::Reflector& r) override {
     r.field("target", target);
@@ -109,6 +117,7 @@ class Switch : public dh::Component {
     r.field("bulb", bulb);
     r.field("any", any);
     r.field("templates", templates);
+    r.field("dimmer", dimmer);
   }
 };
 
