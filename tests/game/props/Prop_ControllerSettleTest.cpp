@@ -63,6 +63,17 @@ TEST_F(PropSettle, PropReleasedWithItsFootOnASurfaceSettlesAtOnce) {
   EXPECT_FALSE(prop->hasBeenReleased) << "the hop has started";
 }
 
+TEST_F(PropSettle, APropAuthoredOnASurfaceSettlesThereWithoutAHop) {
+  Surface(4, 0);
+  Prop_Controller* prop = Prop({3, 0.55f, -3});  // its foot overlaps the floor line
+  EXPECT_EQ(LayerOf(*prop), "Floor04");
+  EXPECT_FLOAT_EQ(At(*prop).y, 0.5f);
+  for (int i = 0; i < 10; ++i) {
+    world.Frame(kFrame);
+    EXPECT_FLOAT_EQ(At(*prop).y, 0.5f) << "no hop: it was never released";
+  }
+}
+
 struct LevelCase {
   int level;
   const char* layer;  // nullptr: the level is unknown to props
