@@ -11,7 +11,8 @@ namespace dh {
 /// Markdown: one section per asset kind and per component type, in name order.
 std::string FieldCatalogue(const ComponentRegistry& registry);
 
-/// What a field takes, as the catalogue says it ("whole number", "one of `A`, `B`", ...).
+/// What a field takes, as the catalogue says it ("whole number", "one of `A`, `B`", ...). An empty
+/// list is grown by one entry and shrunk back to see what its entries take: use on fresh instances.
 std::string DescribeFieldValue(std::string_view name, const FieldRef& field);
 
 }  // namespace dh

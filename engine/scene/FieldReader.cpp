@@ -144,7 +144,7 @@ void FieldReader::ReadText(const std::string& label, std::string_view name, cons
   bool known = std::find(sortingLayers_.begin(), sortingLayers_.end(), text) != sortingLayers_.end();
   if (IsSortingLayerField(name) && !text.empty() && !known) {
     problems_.Add(where, Quote(label) + " names the sorting layer " + Quote(text) +
-                             ", which the build's \"sortingLayers\" does not list");
+                             ", which the build's \"sortingLayers\" does not list" + DidYouMean(text, sortingLayers_));
     return;
   }
   field.As<std::string>() = std::move(text);
@@ -167,7 +167,8 @@ void FieldReader::ReadAsset(const std::string& label, const FieldRef& field, con
   std::shared_ptr<const void> asset = assets_.Find(kind, value.get<std::string>());
   if (!asset) {
     problems_.Add(where, Quote(label) + " names the " + kind + " " + Quote(value.get<std::string>()) +
-                             ", which the build's \"" + kind + "s\" table does not have");
+                             ", which the build's \"" + kind + "s\" table does not have" +
+                             DidYouMean(value.get<std::string>(), assets_.Names(kind)));
     return;
   }
   field.Asset().assign(field.ptr, std::move(asset));

@@ -196,9 +196,11 @@ int SceneLoader::ResolvePath(int owner, std::string_view path, const Where& wher
     }
     int next = Child(current, segment);
     if (next < 0) {
+      std::vector<std::string> ids;
+      for (int c : current == kTopLevel ? roots_ : nodes_[current].children) ids.push_back(nodes_[c].id);
       problems_.Add(where, "the reference " + Quote(path) + " names no object: " +
                                (current == kTopLevel ? "the scene" : Quote(nodes_[current].id)) +
-                               " has nothing with the id " + Quote(segment));
+                               " has nothing with the id " + Quote(segment) + DidYouMean(segment, ids));
       return -1;
     }
     current = next;

@@ -46,4 +46,9 @@ std::string ClosestName(std::string_view given, const std::vector<std::string>& 
   return best;
 }
 
+std::string DidYouMean(std::string_view given, const std::vector<std::string>& known) {
+  std::string close = ClosestName(given, known);
+  return close.empty() ? "" : "; did you mean '" + close + "'?";
+}
+
 }  // namespace dh

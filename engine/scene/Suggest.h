@@ -11,4 +11,7 @@ namespace dh {
 /// for names of four letters or more), or empty when none is close.
 std::string ClosestName(std::string_view given, const std::vector<std::string>& known);
 
+/// "; did you mean 'name'?" for the closest name, or empty.
+std::string DidYouMean(std::string_view given, const std::vector<std::string>& known);
+
 }  // namespace dh

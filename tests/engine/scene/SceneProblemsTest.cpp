@@ -165,6 +165,13 @@ const BrokenScene kCases[] = {
      "b/scene.json",
      "/objects/0/components/0/fields/picture",
      "'picture' names the picture 'sofa', which the build's \"pictures\" table does not have"},
+    {"AssetNameNearAnother",
+     Lamp(R"({"picture": "cups"})"),
+     {},
+     "b/scene.json",
+     "/objects/0/components/0/fields/picture",
+     "'picture' names the picture 'cups', which the build's \"pictures\" table does not have; did you mean "
+     "'cup'?"},
     {"UnknownSortingLayer",
      Lamp(R"({"sortingLayerName": "Floor04"})"),
      {},
@@ -176,7 +183,8 @@ const BrokenScene kCases[] = {
      {},
      "b/scene.json",
      kSwitchFields + "/target",
-     "the reference 'house/swich' names no object: 'house' has nothing with the id 'swich'"},
+     "the reference 'house/swich' names no object: 'house' has nothing with the id 'swich'; did you mean "
+     "'switch'?"},
     {"DanglingRootReference",
      Switch(R"({"target": "garden"})"),
      {},
@@ -409,7 +417,8 @@ const BrokenScene kCases[] = {
      {{"b/t.json", R"({"name": "t", "components": [{"type": "Lamp", "fields": {"sortingLayerName": "Floor01"}}]})"}},
      "b/scene.json",
      "/objects/0/components/0/fields/sortingLayerName",
-     "'sortingLayerName' names the sorting layer 'Floor4', which the build's \"sortingLayers\" does not list"},
+     "'sortingLayerName' names the sorting layer 'Floor4', which the build's \"sortingLayers\" does not list; "
+     "did you mean 'Floor01'?"},
     {"NumberForName",
      R"({"objects": [{"name": 3}]})",
      {},
