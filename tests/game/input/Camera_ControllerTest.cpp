@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -148,6 +149,29 @@ INSTANTIATE_TEST_SUITE_P(Screens, CameraLimitsTest,
                                          ScreenLimits{"OnePointSix", 1600, 1000, -13.4f, 64.6f},
                                          ScreenLimits{"OnePointSixOne", 1610, 1000, -12.4f, 63.6f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each of the seven scenes of a build takes its own pair of limits from the camera's scene data.
+TEST_F(CameraControllerTest, EveryBuiltSceneTakesItsOwnLimits) {
+  world.System<dh::Screen>().SetSize(1024, 768);
+  Load(1);
+  Camera_Controller& c = Camera();
+  const std::pair<float*, float*> limits[] = {{&c.LeftEdgeBoundaryScene1, &c.RightEdgeBoundaryScene1},
+                                              {&c.LeftEdgeBoundaryScene2, &c.RightEdgeBoundaryScene2},
+                                              {&c.LeftEdgeBoundaryScene3, &c.RightEdgeBoundaryScene3},
+                                              {&c.LeftEdgeBoundaryScene4, &c.RightEdgeBoundaryScene4},
+                                              {&c.LeftEdgeBoundaryScene5, &c.RightEdgeBoundaryScene5},
+                                              {&c.LeftEdgeBoundaryScene6, &c.RightEdgeBoundaryScene6},
+                                              {&c.LeftEdgeBoundaryScene7, &c.RightEdgeBoundaryScene7}};
+  for (int scene = 1; scene <= 7; ++scene) {
+    *limits[scene - 1].first = -10.0f * scene;
+    *limits[scene - 1].second = 10.0f * scene;
+  }
+  for (int scene = 7; scene >= 1; --scene) {
+    Load(scene);
+    EXPECT_FLOAT_EQ(Camera().leftScreenLimit, -10.0f * scene) << "scene " << scene;
+    EXPECT_FLOAT_EQ(Camera().rightScreenLimit, 10.0f * scene) << "scene " << scene;
+  }
+}
 
 TEST_F(CameraControllerTest, SceneWithoutLimitsOfItsOwnKeepsThoseInForce) {
   world.System<dh::Screen>().SetSize(1024, 768);
