@@ -18,6 +18,8 @@
 #include "game/props/Prop_Foot.h"
 #include "game/props/Prop_Parent.h"
 #include "game/state/PERSISTENCE.h"
+#include "game/state/UI_Button_Map.h"
+#include "game/state/UI_Map.h"
 
 void RegisterGameComponents(dh::ComponentRegistry& registry) {
   // dolls
@@ -41,4 +43,6 @@ void RegisterGameComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_Parent>();
   // state
   registry.Register<PERSISTENCE>();
+  registry.Register<UI_Button_Map>();
+  registry.Register<UI_Map>();
 }
