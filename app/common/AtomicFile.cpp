@@ -73,8 +73,10 @@ std::string OutputPathProblem(const fs::path& path) {
   std::error_code ec;
   if (fs::is_directory(path, ec)) return path.string() + " is a folder";
   const fs::path folder = FolderOf(path);
-  if (!fs::is_directory(folder, ec)) return path.string() + ": the folder " + folder.string() + " does not exist";
-  if (access(folder.c_str(), W_OK) != 0) return path.string() + ": the folder " + folder.string() + " is not writable";
+  if (!fs::is_directory(folder, ec))
+    return path.string() + ": the folder " + folder.string() + " does not exist";
+  if (access(folder.c_str(), W_OK) != 0)
+    return path.string() + ": the folder " + folder.string() + " is not writable";
   return {};
 }
 

@@ -17,7 +17,8 @@ constexpr const char* kFontFiles[] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf"};
 // Font folders by the XDG rules, then the usual fixed places.
 std::vector<fs::path> FontFolders() {
   std::vector<fs::path> folders;
-  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home) folders.push_back(fs::path(home) / "fonts");
+  if (const char* home = std::getenv("XDG_DATA_HOME"); home && *home)
+    folders.push_back(fs::path(home) / "fonts");
   const char* dataDirs = std::getenv("XDG_DATA_DIRS");
   std::stringstream dirs(dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share");
   for (std::string dir; std::getline(dirs, dir, ':');)
@@ -49,7 +50,8 @@ std::optional<fs::path> Search(const fs::path& folder, const char* file) {
 }  // namespace
 
 std::optional<fs::path> FindLabelFont() {
-  if (const char* chosen = std::getenv("DH_LABEL_FONT"); chosen && *chosen && IsFile(chosen)) return fs::path(chosen);
+  if (const char* chosen = std::getenv("DH_LABEL_FONT"); chosen && *chosen && IsFile(chosen))
+    return fs::path(chosen);
   const std::vector<fs::path> folders = FontFolders();
   for (const char* file : kFontFiles)
     for (const fs::path& folder : folders)

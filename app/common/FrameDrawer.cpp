@@ -32,7 +32,9 @@ constexpr int kParticles = 10;
 
 FrameDrawer::FrameDrawer(SDL_Renderer* renderer, std::filesystem::path contentRoot,
                          std::optional<std::filesystem::path> font, Report report)
-    : renderer_(renderer), pictures_(renderer, std::move(contentRoot), report), labels_(renderer, std::move(font), report) {
+    : renderer_(renderer),
+      pictures_(renderer, std::move(contentRoot), report),
+      labels_(renderer, std::move(font), report) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -68,26 +70,29 @@ void FrameDrawer::DrawItem(const dh::DrawItem& item, const PixelQuad& quad) {
 
 void FrameDrawer::DrawShape(const dh::DrawItem& item, const Sprite* sprite, const PixelQuad& quad) {
   const Vec2 pixels{quad.Width(), quad.Height()};
-  if (!sprite) return Triangles(quad, FillTriangles(UnitSquare(), item.fill, item.fillAmount), ToSdl(item.color), nullptr);
+  if (!sprite)
+    return Triangles(quad, FillTriangles(UnitSquare(), item.fill, item.fillAmount), ToSdl(item.color),
+                     nullptr);
   const std::vector<Vec2> outline = ShapeOutline(sprite->shape, pixels, sprite->cornerRadius);
   // Translucent shapes get no border: the fill over it would show it through.
   const float border = std::clamp(std::min(pixels.x, pixels.y) * 0.05f, 1.5f, 5.0f);
   const bool bordered = item.color.a >= 0.99f && std::min(pixels.x, pixels.y) >= 12;
-  if (!bordered) return Triangles(quad, FillTriangles(outline, item.fill, item.fillAmount), ToSdl(item.color), nullptr);
+  if (!bordered)
+    return Triangles(quad, FillTriangles(outline, item.fill, item.fillAmount), ToSdl(item.color), nullptr);
   Triangles(quad, FillTriangles(outline, item.fill, item.fillAmount), ToSdl(BorderOf(item.color)), nullptr);
   const std::vector<Vec2> inner = ShapeOutline(sprite->shape, pixels, sprite->cornerRadius, border);
   Triangles(quad, FillTriangles(inner, item.fill, item.fillAmount), ToSdl(item.color), nullptr);
 }
 
 void FrameDrawer::DrawPicture(const dh::DrawItem& item, SDL_Texture* texture, const PixelQuad& quad) {
-  Triangles(quad, FillTriangles(UnitSquare(), item.fill, item.fillAmount), ToSdl(item.color), texture, item.flipX,
-            item.flipY);
+  Triangles(quad, FillTriangles(UnitSquare(), item.fill, item.fillAmount), ToSdl(item.color), texture,
+            item.flipX, item.flipY);
 }
 
 // A burst of dots flying out from the centre and fading as the effect runs.
 void FrameDrawer::DrawEffect(const dh::DrawItem& item, const PixelQuad& quad) {
   const float t = Clamp(item.progress, 0, 1);
-  const float radius = 0.15f + 0.3f * t;   // of the effect's size, from its centre
+  const float radius = 0.15f + 0.3f * t;     // of the effect's size, from its centre
   const float dot = 0.16f * (1 - 0.5f * t);  // side of one dot, of the effect's size
   Color color = item.color;
   color.a *= 1 - t;
@@ -95,8 +100,8 @@ void FrameDrawer::DrawEffect(const dh::DrawItem& item, const PixelQuad& quad) {
   SDL_Texture* picture = sprite && sprite->IsPicture() ? pictures_.Get(sprite->file) : nullptr;
   const Color tint = sprite ? Tint(sprite->color, color) : color;
   const std::vector<Vec2> outline =
-      ShapeOutline(sprite && !picture ? sprite->shape : SpriteShape::Ellipse, {dot * quad.Width(), dot * quad.Height()},
-                   sprite ? sprite->cornerRadius : 0);
+      ShapeOutline(sprite && !picture ? sprite->shape : SpriteShape::Ellipse,
+                   {dot * quad.Width(), dot * quad.Height()}, sprite ? sprite->cornerRadius : 0);
   for (int i = 0; i < kParticles; ++i) {
     const float angle = 2 * std::numbers::pi_v<float> * (i + 0.5f * t) / kParticles;
     const Vec2 centre{0.5f + radius * std::cos(angle), 0.5f + radius * std::sin(angle)};
@@ -128,8 +133,8 @@ void FrameDrawer::DrawLabel(const Sprite& sprite, const dh::DrawItem& item, cons
   Triangles(box, FillTriangles(UnitSquare(), FillMethod::Whole, 1), ToSdl(color), text.texture);
 }
 
-void FrameDrawer::Triangles(const PixelQuad& quad, const std::vector<Vec2>& uv, SDL_Color color, SDL_Texture* texture,
-                            bool flipX, bool flipY) {
+void FrameDrawer::Triangles(const PixelQuad& quad, const std::vector<Vec2>& uv, SDL_Color color,
+                            SDL_Texture* texture, bool flipX, bool flipY) {
   if (uv.empty()) return;
   if (texture != batchTexture_) Flush();
   batchTexture_ = texture;

@@ -23,8 +23,8 @@ class FrameDrawer {
  public:
   using Report = std::function<void(const std::string&)>;
   /// `contentRoot` is where picture paths start; `report` hears of pictures or fonts that fail.
-  FrameDrawer(SDL_Renderer* renderer, std::filesystem::path contentRoot, std::optional<std::filesystem::path> font,
-              Report report);
+  FrameDrawer(SDL_Renderer* renderer, std::filesystem::path contentRoot,
+              std::optional<std::filesystem::path> font, Report report);
 
   /// Clears the output to the view's background and draws every item, back to front.
   void Draw(const DrawList& list);

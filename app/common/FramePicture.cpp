@@ -22,16 +22,19 @@ struct RendererFree {
 
 }  // namespace
 
-bool WriteFramePng(const DrawList& list, const std::filesystem::path& contentRoot, const std::filesystem::path& file,
-                   const std::function<void(const std::string&)>& report, std::string& error) {
+bool WriteFramePng(const DrawList& list, const std::filesystem::path& contentRoot,
+                   const std::filesystem::path& file, const std::function<void(const std::string&)>& report,
+                   std::string& error) {
   const int w = list.view.screenWidth, h = list.view.screenHeight;
   if (w <= 0 || h <= 0) {
     error = file.string() + ": the screen has no size";
     return false;
   }
-  std::unique_ptr<SDL_Surface, SurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
+  std::unique_ptr<SDL_Surface, SurfaceFree> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32));
   if (!surface) {
-    error = file.string() + ": no picture of " + std::to_string(w) + "x" + std::to_string(h) + " (" + SDL_GetError() + ")";
+    error = file.string() + ": no picture of " + std::to_string(w) + "x" + std::to_string(h) + " (" +
+            SDL_GetError() + ")";
     return false;
   }
   std::unique_ptr<SDL_Renderer, RendererFree> renderer(SDL_CreateSoftwareRenderer(surface.get()));

@@ -24,8 +24,10 @@ std::vector<Vec2> RoundedOutline(float x0, float y0, float x1, float y1, float r
   if (radius <= 0.5f) return RectangleOutline(x0, y0, x1, y1);
   const int segments = ArcSegments(radius);
   // Corner centres counter-clockwise from the bottom right, each with the angle its arc starts at.
-  const Vec2 centres[4] = {{x1 - radius, y0 + radius}, {x1 - radius, y1 - radius},
-                           {x0 + radius, y1 - radius}, {x0 + radius, y0 + radius}};
+  const Vec2 centres[4] = {{x1 - radius, y0 + radius},
+                           {x1 - radius, y1 - radius},
+                           {x0 + radius, y1 - radius},
+                           {x0 + radius, y0 + radius}};
   std::vector<Vec2> points;
   for (int corner = 0; corner < 4; ++corner) {
     const float start = -kTwoPi / 4 + corner * kTwoPi / 4;

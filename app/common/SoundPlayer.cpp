@@ -66,14 +66,16 @@ std::shared_ptr<const PcmSound> SoundPlayer::ReadFile(const AudioClip& clip) {
   Uint8* data = nullptr;
   Uint32 length = 0;
   if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
-    if (report_) report_("Sound " + clip.file + " could not be read (" + SDL_GetError() + "); it stays silent");
+    if (report_)
+      report_("Sound " + clip.file + " could not be read (" + SDL_GetError() + "); it stays silent");
     return nullptr;
   }
   auto pcm = std::make_shared<PcmSound>();
   const bool converted = ToMonoFloat(spec, data, length, output_.SampleRate(), pcm->samples);
   SDL_FreeWAV(data);
   if (converted) return pcm;
-  if (report_) report_("Sound " + clip.file + " could not be converted (" + SDL_GetError() + "); it stays silent");
+  if (report_)
+    report_("Sound " + clip.file + " could not be converted (" + SDL_GetError() + "); it stays silent");
   return nullptr;
 }
 

@@ -29,7 +29,8 @@ ParsedDesktopArgs ParseDesktopArgs(const std::vector<std::string>& args) {
       continue;
     }
     const auto index = ParseWholeNumber(value, 0, std::numeric_limits<int>::max());
-    if (!index) return {std::nullopt, "--scene: '" + value + "' is not a build index (a whole number from 0)"};
+    if (!index)
+      return {std::nullopt, "--scene: '" + value + "' is not a build index (a whole number from 0)"};
     options.scene = static_cast<int>(*index);
   }
   return {options, {}};

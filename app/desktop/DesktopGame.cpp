@@ -18,12 +18,14 @@ SDL_Point InitialWindowSize(int referenceWidth, int referenceHeight) {
   SDL_Rect usable{0, 0, 1280, 800};
   SDL_GetDisplayUsableBounds(0, &usable);
   const float fit = std::min({1.0f, 0.9f * usable.w / referenceWidth, 0.9f * usable.h / referenceHeight});
-  return {std::max(320, static_cast<int>(referenceWidth * fit)), std::max(200, static_cast<int>(referenceHeight * fit))};
+  return {std::max(320, static_cast<int>(referenceWidth * fit)),
+          std::max(200, static_cast<int>(referenceHeight * fit))};
 }
 
 }  // namespace
 
-int DesktopGame::Run(const DesktopOptions& options, const std::filesystem::path& mainBuild, std::ostream& err) {
+int DesktopGame::Run(const DesktopOptions& options, const std::filesystem::path& mainBuild,
+                     std::ostream& err) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");  // the mouse is finger 0 already
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   if (!ChooseDisplayDrivers()) {
@@ -36,7 +38,8 @@ int DesktopGame::Run(const DesktopOptions& options, const std::filesystem::path&
   }
   std::unique_ptr<DesktopGame> game(new DesktopGame());
   Problems problems;
-  const std::filesystem::path build = options.build.empty() ? mainBuild : std::filesystem::path(options.build);
+  const std::filesystem::path build =
+      options.build.empty() ? mainBuild : std::filesystem::path(options.build);
   game->session_ = GameSession::Open(build, SDL_GetPerformanceCounter(), problems);
   if (!game->session_) {
     for (const std::string& line : problems.Texts()) err << line << "\n";
@@ -81,7 +84,8 @@ bool DesktopGame::OpenWindow(std::ostream& err) {
   SDL_RendererInfo info;
   vsync_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
   SDL_DisplayMode mode;
-  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refreshRate_ = mode.refresh_rate;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+    refreshRate_ = mode.refresh_rate;
   const auto report = [this](const std::string& line) { session_->GetWorld().GetLog().Write(line); };
   drawer_ = std::make_unique<FrameDrawer>(renderer_, session_->ContentRoot(), FindLabelFont(), report);
   std::string soundError;

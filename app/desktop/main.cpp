@@ -21,5 +21,6 @@ int main(int argc, char** argv) {
     std::cout << dh::app::DesktopUsage();
     return 0;
   }
-  return dh::app::DesktopGame::Run(*parsed.options, std::filesystem::path(DH_CONTENT_DIR) / "main", std::cerr);
+  return dh::app::DesktopGame::Run(*parsed.options, std::filesystem::path(DH_CONTENT_DIR) / "main",
+                                   std::cerr);
 }

@@ -79,10 +79,13 @@ ExpectResult CheckField(World& world, const GameObject& object, const ScriptExpe
 
 ExpectResult CheckPosition(const GameObject& object, const ScriptExpect& e) {
   const Vec3 p = object.transform.Position();
-  ExpectResult r{false, "position " + Vec3Text(e.position, e.checkZ) + " (within " + FloatToJson(e.tolerance).dump() + ")",
-                 "position " + Vec3Text(p, e.checkZ)};
+  ExpectResult r{
+      false,
+      "position " + Vec3Text(e.position, e.checkZ) + " (within " + FloatToJson(e.tolerance).dump() + ")",
+      "position " + Vec3Text(p, e.checkZ)};
   const Vec3 d = p - e.position;
-  r.held = std::abs(d.x) <= e.tolerance && std::abs(d.y) <= e.tolerance && (!e.checkZ || std::abs(d.z) <= e.tolerance);
+  r.held = std::abs(d.x) <= e.tolerance && std::abs(d.y) <= e.tolerance &&
+           (!e.checkZ || std::abs(d.z) <= e.tolerance);
   return r;
 }
 
@@ -96,8 +99,10 @@ bool JsonAgrees(const Json& expected, const Json& seen, float tolerance) {
     const double slack = std::max<double>(tolerance, 1e-6 * std::max({1.0, std::abs(a), std::abs(b)}));
     return std::abs(a - b) <= slack;
   }
-  if (auto colour = AsColourChannels(seen); colour && !expected.is_string()) return JsonAgrees(expected, *colour, tolerance);
-  if (auto colour = AsColourChannels(expected); colour && !seen.is_string()) return JsonAgrees(*colour, seen, tolerance);
+  if (auto colour = AsColourChannels(seen); colour && !expected.is_string())
+    return JsonAgrees(expected, *colour, tolerance);
+  if (auto colour = AsColourChannels(expected); colour && !seen.is_string())
+    return JsonAgrees(*colour, seen, tolerance);
   if (expected.is_array() && seen.is_array()) {
     if (expected.size() != seen.size()) return false;
     for (std::size_t i = 0; i < expected.size(); ++i)

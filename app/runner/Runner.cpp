@@ -33,8 +33,8 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
 bool CheckOutputs(const PlayOptions& o, std::ostream& err) {
   bool fine = true;
   using Output = std::pair<const char*, const std::optional<std::string>*>;
-  for (const auto& [option, path] :
-       {Output{"--dump", &o.dump}, Output{"--log", &o.log}, Output{"--events", &o.events}, Output{"--png", &o.png}}) {
+  for (const auto& [option, path] : {Output{"--dump", &o.dump}, Output{"--log", &o.log},
+                                     Output{"--events", &o.events}, Output{"--png", &o.png}}) {
     if (!*path) continue;
     if (std::string problem = OutputPathProblem(**path); !problem.empty()) {
       err << "dollhouse-run: play: " << option << ": " << problem << "\n";
@@ -132,7 +132,8 @@ int RunPlay(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     return kExitBadInput;
   }
   const SceneBuild& build = session->Build();
-  const ScreenSize screen = o.screen.value_or(script->screen.value_or(ScreenSize{build.referenceWidth, build.referenceHeight}));
+  const ScreenSize screen =
+      o.screen.value_or(script->screen.value_or(ScreenSize{build.referenceWidth, build.referenceHeight}));
   session->GetWorld().System<Screen>().SetSize(screen.width, screen.height);
   const int scene = o.scene.value_or(0);
   if (const std::vector<std::string> loadProblems = session->LoadScene(scene); !loadProblems.empty()) {

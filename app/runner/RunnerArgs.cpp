@@ -37,16 +37,21 @@ std::string ReadText(const std::string& value, std::optional<std::string>& into)
 
 const std::map<std::string, OptionReader>& PlayOptionReaders() {
   static const std::map<std::string, OptionReader> readers{
-      {"--scene", [](const std::string& v, PlayOptions& o) {
+      {"--scene",
+       [](const std::string& v, PlayOptions& o) {
          return ReadInt(v, o.scene, std::numeric_limits<int>::max(), "a build index");
        }},
-      {"--frames", [](const std::string& v, PlayOptions& o) { return ReadInt(v, o.frames, kMaxFrames, "a frame count"); }},
-      {"--screen", [](const std::string& v, PlayOptions& o) -> std::string {
+      {"--frames", [](const std::string& v,
+                      PlayOptions& o) { return ReadInt(v, o.frames, kMaxFrames, "a frame count"); }},
+      {"--screen",
+       [](const std::string& v, PlayOptions& o) -> std::string {
          o.screen = ParseScreenSize(v);
          if (o.screen) return {};
-         return "'" + v + "' is not a screen size (WxH, each from 1 to " + std::to_string(kMaxScreenSide) + ")";
+         return "'" + v + "' is not a screen size (WxH, each from 1 to " + std::to_string(kMaxScreenSide) +
+                ")";
        }},
-      {"--seed", [](const std::string& v, PlayOptions& o) -> std::string {
+      {"--seed",
+       [](const std::string& v, PlayOptions& o) -> std::string {
          const auto seed = ParseSeed(v);
          if (!seed) return "'" + v + "' is not a seed (a whole number from 0 to 18446744073709551615)";
          o.seed = *seed;
@@ -125,7 +130,8 @@ std::string RunnerUsage() {
   return "usage: dollhouse-run check BUILD_DIR\n"
          "       dollhouse-run play BUILD_DIR [--scene N] [--script FILE] [--frames N] [--screen WxH]\n"
          "                          [--seed N] [--dump FILE] [--log FILE] [--events FILE] [--png FILE]\n"
-         "check: reports every problem of every scene of the build; exit 0 when there are none, 1 otherwise.\n"
+         "check: reports every problem of every scene of the build; exit 0 when there are none, 1 "
+         "otherwise.\n"
          "play:  loads scene N (default 0), runs the script (or N frames at 60 per second), then writes\n"
          "       the outputs asked for; exit 0 when every expect held, 3 when one failed, 2 for bad\n"
          "       arguments, a bad script or a bad build.\n";

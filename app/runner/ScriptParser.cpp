@@ -16,9 +16,11 @@ namespace {
 // move step has a "frames" key as well.
 const std::vector<std::pair<std::string, ScriptStep::Kind>>& StepKinds() {
   static const std::vector<std::pair<std::string, ScriptStep::Kind>> kinds{
-      {"down", ScriptStep::Kind::Down},   {"move", ScriptStep::Kind::Move},   {"up", ScriptStep::Kind::Up},
-      {"tap", ScriptStep::Kind::Tap},     {"press", ScriptStep::Kind::Press}, {"wait", ScriptStep::Kind::Wait},
-      {"scene", ScriptStep::Kind::Scene}, {"expect", ScriptStep::Kind::Expect}, {"frames", ScriptStep::Kind::Frames},
+      {"down", ScriptStep::Kind::Down},     {"move", ScriptStep::Kind::Move},
+      {"up", ScriptStep::Kind::Up},         {"tap", ScriptStep::Kind::Tap},
+      {"press", ScriptStep::Kind::Press},   {"wait", ScriptStep::Kind::Wait},
+      {"scene", ScriptStep::Kind::Scene},   {"expect", ScriptStep::Kind::Expect},
+      {"frames", ScriptStep::Kind::Frames},
   };
   return kinds;
 }
@@ -26,10 +28,10 @@ const std::vector<std::pair<std::string, ScriptStep::Kind>>& StepKinds() {
 // The keys each kind of step takes, besides "comment".
 const std::set<std::string>& KeysOf(ScriptStep::Kind kind) {
   static const std::map<ScriptStep::Kind, std::set<std::string>> keys{
-      {ScriptStep::Kind::Down, {"down", "at"}},       {ScriptStep::Kind::Move, {"move", "to", "frames"}},
-      {ScriptStep::Kind::Up, {"up"}},                 {ScriptStep::Kind::Tap, {"tap", "finger"}},
-      {ScriptStep::Kind::Press, {"press"}},           {ScriptStep::Kind::Wait, {"wait"}},
-      {ScriptStep::Kind::Frames, {"frames"}},         {ScriptStep::Kind::Scene, {"scene"}},
+      {ScriptStep::Kind::Down, {"down", "at"}}, {ScriptStep::Kind::Move, {"move", "to", "frames"}},
+      {ScriptStep::Kind::Up, {"up"}},           {ScriptStep::Kind::Tap, {"tap", "finger"}},
+      {ScriptStep::Kind::Press, {"press"}},     {ScriptStep::Kind::Wait, {"wait"}},
+      {ScriptStep::Kind::Frames, {"frames"}},   {ScriptStep::Kind::Scene, {"scene"}},
       {ScriptStep::Kind::Expect, {"expect"}},
   };
   return keys.at(kind);
@@ -81,7 +83,8 @@ class ScriptReader {
   std::optional<ScreenSize> ReadScreen(const Json& value, const Where& at) {
     auto w = value.is_array() && value.size() == 2 ? JsonToInt(value[0]) : std::nullopt;
     auto h = value.is_array() && value.size() == 2 ? JsonToInt(value[1]) : std::nullopt;
-    if (w && h && *w >= 1 && *h >= 1 && *w <= kMaxScreenSide && *h <= kMaxScreenSide) return ScreenSize{*w, *h};
+    if (w && h && *w >= 1 && *h >= 1 && *w <= kMaxScreenSide && *h <= kMaxScreenSide)
+      return ScreenSize{*w, *h};
     problems_.Add(at, "\"screen\" must be [width, height] in whole pixels, each from 1 to " +
                           std::to_string(kMaxScreenSide));
     return std::nullopt;
@@ -103,7 +106,8 @@ class ScriptReader {
     for (const auto& [key, k] : StepKinds()) {
       if (!value.contains(key)) continue;
       if (kind && !(k == ScriptStep::Kind::Frames && *kind == ScriptStep::Kind::Move)) {
-        problems_.Add(at, "a step does one thing, but this one has both " + Quote(kindKey) + " and " + Quote(key));
+        problems_.Add(
+            at, "a step does one thing, but this one has both " + Quote(kindKey) + " and " + Quote(key));
         return std::nullopt;
       }
       if (!kind) {
@@ -156,7 +160,8 @@ class ScriptReader {
         step.frames = ReadCount(v.at("frames"), at / "frames", 0);
         return;
       case ScriptStep::Kind::Scene:
-        step.scene = ReadWhole(v.at("scene"), at / "scene", 0, std::numeric_limits<int>::max(), "a build index");
+        step.scene =
+            ReadWhole(v.at("scene"), at / "scene", 0, std::numeric_limits<int>::max(), "a build index");
         return;
       case ScriptStep::Kind::Expect:
         step.expect = ReadExpect(v.at("expect"), at / "expect");
@@ -167,8 +172,8 @@ class ScriptReader {
   int ReadWhole(const Json& value, const Where& at, int min, int max, const std::string& what) {
     const std::optional<int> n = value.is_number() ? JsonToInt(value) : std::nullopt;
     if (n && *n >= min && *n <= max) return *n;
-    problems_.Add(at, "must be " + what + " (a whole number from " + std::to_string(min) + " to " + std::to_string(max) +
-                          "), not " + value.dump());
+    problems_.Add(at, "must be " + what + " (a whole number from " + std::to_string(min) + " to " +
+                          std::to_string(max) + "), not " + value.dump());
     return min;
   }
 
@@ -181,8 +186,8 @@ class ScriptReader {
     const double limit = static_cast<double>(kMaxFrames) / kFramesPerSecond;
     if (value.is_number() && value.get<double>() >= 0 && value.get<double>() <= limit)
       return FramesForSeconds(value.get<double>());
-    problems_.Add(at, "must be a number of seconds from 0 to " + std::to_string(static_cast<int>(limit)) + ", not " +
-                          value.dump());
+    problems_.Add(at, "must be a number of seconds from 0 to " + std::to_string(static_cast<int>(limit)) +
+                          ", not " + value.dump());
     return 0;
   }
 
@@ -210,13 +215,15 @@ class ScriptReader {
       return target;
     }
     if (value.is_object() && value.size() == 1 && value.contains("screen")) {
-      if (auto point = JsonToVec2(value.at("screen")); point && std::isfinite(point->x) && std::isfinite(point->y)) {
+      if (auto point = JsonToVec2(value.at("screen"));
+          point && std::isfinite(point->x) && std::isfinite(point->y)) {
         target.kind = ScriptTarget::Kind::ScreenPoint;
         target.point = *point;
         return target;
       }
     }
-    problems_.Add(at, "must be an object's id path, a world point [x, y] or {\"screen\": [x, y]}, not " + value.dump());
+    problems_.Add(
+        at, "must be an object's id path, a world point [x, y] or {\"screen\": [x, y]}, not " + value.dump());
     return target;
   }
 
@@ -226,10 +233,11 @@ class ScriptReader {
       problems_.Add(at, "must be an object such as {\"object\": \"id/path\", \"active\": true}");
       return expect;
     }
-    static const std::set<std::string> keys{"object", "component", "field", "equals", "active",
-                                            "position", "tolerance", "sortingLayer"};
+    static const std::set<std::string> keys{"object", "component", "field",     "equals",
+                                            "active", "position",  "tolerance", "sortingLayer"};
     for (const auto& [key, v] : value.items())
-      if (!keys.contains(key)) problems_.Add(at / key, "unknown key " + Quote(key) + "; an expect takes " + Listed(keys));
+      if (!keys.contains(key))
+        problems_.Add(at / key, "unknown key " + Quote(key) + "; an expect takes " + Listed(keys));
     if (value.contains("object")) {
       expect.object = ReadPath(value.at("object"), at / "object", "an object's id path");
     } else {
@@ -240,13 +248,16 @@ class ScriptReader {
   }
 
   void ReadExpectedThing(const Json& value, const Where& at, ScriptExpect& expect) {
-    const int count = static_cast<int>(value.contains("component")) + static_cast<int>(value.contains("active")) +
-                      static_cast<int>(value.contains("position")) + static_cast<int>(value.contains("sortingLayer"));
+    const int count =
+        static_cast<int>(value.contains("component")) + static_cast<int>(value.contains("active")) +
+        static_cast<int>(value.contains("position")) + static_cast<int>(value.contains("sortingLayer"));
     if (count != 1) {
-      problems_.Add(at, "an expect checks one of component (with field and equals), active, position, sortingLayer");
+      problems_.Add(
+          at, "an expect checks one of component (with field and equals), active, position, sortingLayer");
       return;
     }
-    if (value.contains("tolerance")) expect.tolerance = ReadTolerance(value.at("tolerance"), at / "tolerance");
+    if (value.contains("tolerance"))
+      expect.tolerance = ReadTolerance(value.at("tolerance"), at / "tolerance");
     if (value.contains("component")) return ReadFieldExpect(value, at, expect);
     for (const char* key : {"field", "equals"})
       if (value.contains(key)) problems_.Add(at / key, Quote(key) + " goes with \"component\"");

@@ -14,15 +14,24 @@ namespace {
 
 const char* KindName(ScriptStep::Kind kind) {
   switch (kind) {
-    case ScriptStep::Kind::Down: return "down";
-    case ScriptStep::Kind::Move: return "move";
-    case ScriptStep::Kind::Up: return "up";
-    case ScriptStep::Kind::Tap: return "tap";
-    case ScriptStep::Kind::Press: return "press";
-    case ScriptStep::Kind::Wait: return "wait";
-    case ScriptStep::Kind::Frames: return "frames";
-    case ScriptStep::Kind::Scene: return "scene";
-    case ScriptStep::Kind::Expect: return "expect";
+    case ScriptStep::Kind::Down:
+      return "down";
+    case ScriptStep::Kind::Move:
+      return "move";
+    case ScriptStep::Kind::Up:
+      return "up";
+    case ScriptStep::Kind::Tap:
+      return "tap";
+    case ScriptStep::Kind::Press:
+      return "press";
+    case ScriptStep::Kind::Wait:
+      return "wait";
+    case ScriptStep::Kind::Frames:
+      return "frames";
+    case ScriptStep::Kind::Scene:
+      return "scene";
+    case ScriptStep::Kind::Expect:
+      return "expect";
   }
   return "step";
 }
@@ -48,13 +57,20 @@ bool ScriptPlayer::Fail(const ScriptStep& step, Outcome outcome, const std::stri
 
 bool ScriptPlayer::Step(const ScriptStep& step) {
   switch (step.kind) {
-    case ScriptStep::Kind::Down: return Down(step);
-    case ScriptStep::Kind::Move: return Move(step);
-    case ScriptStep::Kind::Up: return Up(step);
-    case ScriptStep::Kind::Tap: return Tap(step);
-    case ScriptStep::Kind::Press: return Press(step);
-    case ScriptStep::Kind::Scene: return Scene(step);
-    case ScriptStep::Kind::Expect: return Expect(step);
+    case ScriptStep::Kind::Down:
+      return Down(step);
+    case ScriptStep::Kind::Move:
+      return Move(step);
+    case ScriptStep::Kind::Up:
+      return Up(step);
+    case ScriptStep::Kind::Tap:
+      return Tap(step);
+    case ScriptStep::Kind::Press:
+      return Press(step);
+    case ScriptStep::Kind::Scene:
+      return Scene(step);
+    case ScriptStep::Kind::Expect:
+      return Expect(step);
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::Frames:
       Frames(step.frames);
@@ -147,7 +163,8 @@ bool ScriptPlayer::Press(const ScriptStep& step) {
 
 bool ScriptPlayer::Scene(const ScriptStep& step) {
   if (!session_.HasScene(step.scene))
-    return Fail(step, Outcome::BadScript, "the build has no scene with build index " + std::to_string(step.scene));
+    return Fail(step, Outcome::BadScript,
+                "the build has no scene with build index " + std::to_string(step.scene));
   // A scene with problems would not load and only leave a log line; say what is wrong instead.
   const Problems problems = session_.Build().Scene(step.scene)->Check();
   if (!problems.Empty()) {

@@ -30,7 +30,8 @@ inline std::unique_ptr<dh::app::GameSession> OpenFixture(const std::string& buil
     ADD_FAILURE() << "fixture " << build << " does not open: " << problems.Texts().at(0);
     return nullptr;
   }
-  session->GetWorld().System<dh::Screen>().SetSize(session->Build().referenceWidth, session->Build().referenceHeight);
+  session->GetWorld().System<dh::Screen>().SetSize(session->Build().referenceWidth,
+                                                   session->Build().referenceHeight);
   const auto loadProblems = session->LoadScene(scene);
   if (!loadProblems.empty()) {
     ADD_FAILURE() << "fixture " << build << " scene " << scene << ": " << loadProblems[0];
@@ -44,8 +45,8 @@ class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() /
-             ("dh-app-" + std::string(info->test_suite_name()) + "-" + info->name() + "-" + std::to_string(getpid()));
+    folder = std::filesystem::temp_directory_path() / ("dh-app-" + std::string(info->test_suite_name()) +
+                                                       "-" + info->name() + "-" + std::to_string(getpid()));
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }
@@ -65,7 +66,8 @@ class ScratchFolder : public ::testing::Test {
   /// Files in the folder, hidden ones (half-written temporaries) included.
   std::vector<std::string> Files() const {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.push_back(entry.path().filename());
     std::sort(names.begin(), names.end());
     return names;
   }

@@ -4,7 +4,6 @@
 
 #include <SDL_image.h>
 
-
 #include "app/AppTestKit.h"
 #include "app/common/FontFinder.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +18,9 @@ struct Rgb {
   int r, g, b;
   bool operator==(const Rgb&) const = default;
 };
-std::ostream& operator<<(std::ostream& o, const Rgb& c) { return o << "(" << c.r << "," << c.g << "," << c.b << ")"; }
+std::ostream& operator<<(std::ostream& o, const Rgb& c) {
+  return o << "(" << c.r << "," << c.g << "," << c.b << ")";
+}
 
 const Rgb kBlue{0, 0, 255}, kRed{255, 0, 0}, kGreen{0, 255, 0}, kWhite{255, 255, 255};
 
@@ -63,9 +64,8 @@ class FrameDrawerTest : public apptest::ScratchFolder {
     ++list.worldCount;
   }
   void Draw() {
-    dh::app::FrameDrawer drawer(renderer, folder, dh::app::FindLabelFont(), [this](const std::string& line) {
-      reports.push_back(line);
-    });
+    dh::app::FrameDrawer drawer(renderer, folder, dh::app::FindLabelFont(),
+                                [this](const std::string& line) { reports.push_back(line); });
     drawer.Draw(list);
     SDL_RenderPresent(renderer);
   }

@@ -42,7 +42,8 @@ class DesktopInputTest : public ::testing::Test {
     world.Frame();
     std::vector<std::string> seen;
     for (const dh::Touch& t : world.System<dh::Input>().Touches())
-      seen.push_back(std::to_string(t.fingerId) + ":" + dh::DhEnumInfo(t.phase).names[static_cast<int>(t.phase)] + "@" +
+      seen.push_back(std::to_string(t.fingerId) + ":" +
+                     dh::DhEnumInfo(t.phase).names[static_cast<int>(t.phase)] + "@" +
                      std::to_string(static_cast<int>(t.position.x)) + "," +
                      std::to_string(static_cast<int>(t.position.y)));
     return seen;

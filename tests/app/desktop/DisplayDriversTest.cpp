@@ -18,7 +18,8 @@ TEST(DisplayDriversTest, OnlyDriversThatShowAWindowAreTried) {
       {{"wayland"}, false, ""},
       {{}, true, ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(dh::app::DisplayDriverList(c.available, c.waylandRuntime), c.list) << c.list;
+  for (const Case& c : cases)
+    EXPECT_EQ(dh::app::DisplayDriverList(c.available, c.waylandRuntime), c.list) << c.list;
 }
 
 }  // namespace

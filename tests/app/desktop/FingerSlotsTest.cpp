@@ -15,7 +15,8 @@ TEST(FingerSlotsTest, TenFingersAtMostEachKeepingItsIdWhileDown) {
   EXPECT_EQ(slots.Release({1, 103}), 3);
   EXPECT_EQ(slots.Find({1, 103}), std::nullopt);
   EXPECT_EQ(slots.Release({1, 103}), std::nullopt);
-  EXPECT_EQ(slots.Acquire({2, 100}), 3) << "the lowest free id; same finger number on another device is another finger";
+  EXPECT_EQ(slots.Acquire({2, 100}), 3)
+      << "the lowest free id; same finger number on another device is another finger";
   EXPECT_EQ(slots.Find({1, 107}), 7) << "the others keep theirs";
 }
 

@@ -56,8 +56,10 @@ TEST(ExpectationTest, ChecksFieldsActivityPositionsAndLayersOfTheWorld) {
     const char* seen;
   };
   const Case cases[] = {
-      {R"({"object": "ball", "component": "SpriteRenderer", "field": "color", "equals": "#ffff00"})", true, ""},
-      {R"({"object": "ball", "component": "SpriteRenderer", "field": "color", "equals": [1, 1, 0, 1]})", true, ""},
+      {R"({"object": "ball", "component": "SpriteRenderer", "field": "color", "equals": "#ffff00"})", true,
+       ""},
+      {R"({"object": "ball", "component": "SpriteRenderer", "field": "color", "equals": [1, 1, 0, 1]})", true,
+       ""},
       {R"({"object": "ball", "component": "SpriteRenderer", "field": "sprite", "equals": "bed"})", false,
        "SpriteRenderer.sprite = \"ball\""},
       {R"({"object": "bed", "component": "BoxCollider2D", "field": "size", "equals": [3, 1.5]})", true, ""},

@@ -24,7 +24,8 @@ class RunnerTest : public apptest::ScratchFolder {
   // Width and height from a PNG's header.
   static std::pair<int, int> PngSize(const std::string& bytes) {
     auto word = [&](std::size_t at) {
-      return (static_cast<unsigned char>(bytes[at]) << 24) | (static_cast<unsigned char>(bytes[at + 1]) << 16) |
+      return (static_cast<unsigned char>(bytes[at]) << 24) |
+             (static_cast<unsigned char>(bytes[at + 1]) << 16) |
              (static_cast<unsigned char>(bytes[at + 2]) << 8) | static_cast<unsigned char>(bytes[at + 3]);
     };
     if (bytes.size() < 24 || bytes.compare(1, 3, "PNG") != 0) return {0, 0};
@@ -39,10 +40,12 @@ TEST_F(RunnerTest, CheckReportsEveryProblemOfABuild) {
   EXPECT_NE(out.str().find("no problems"), std::string::npos);
 
   EXPECT_EQ(Run({"check", apptest::Fixture("broken").string()}), 1);
-  EXPECT_NE(out.str().find("broken/room.json: /objects/1/components/0/fields/sortingLayerName: "), std::string::npos)
-      << out.str();
-  EXPECT_NE(out.str().find("broken/room.json: /objects/1/components/1/type: there is no component type 'Teapot'"),
+  EXPECT_NE(out.str().find("broken/room.json: /objects/1/components/0/fields/sortingLayerName: "),
             std::string::npos)
+      << out.str();
+  EXPECT_NE(
+      out.str().find("broken/room.json: /objects/1/components/1/type: there is no component type 'Teapot'"),
+      std::string::npos)
       << out.str();
   EXPECT_NE(out.str().find("2 problems"), std::string::npos);
 
@@ -52,12 +55,13 @@ TEST_F(RunnerTest, CheckReportsEveryProblemOfABuild) {
 TEST_F(RunnerTest, PlayWritesEveryOutputWhole) {
   const auto script = Write("s.json", R"({"screen": [640, 400], "steps": [{"press": "ui/go"}, {"tap": "bed"},
     {"expect": {"object": "bed/pillow", "active": true}}]})");
-  ASSERT_EQ(Run({"play", Tiny(), "--script", script.string(), "--frames", "3", "--dump", At("dump.json"), "--log",
-                 At("log.txt"), "--events", At("events.jsonl"), "--png", At("frame.png")}),
+  ASSERT_EQ(Run({"play", Tiny(), "--script", script.string(), "--frames", "3", "--dump", At("dump.json"),
+                 "--log", At("log.txt"), "--events", At("events.jsonl"), "--png", At("frame.png")}),
             0)
       << err.str();
   EXPECT_EQ(out.str(), script.string() + ": 3 steps played in 6 frames; every expect held\n");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"dump.json", "events.jsonl", "frame.png", "log.txt", "s.json"}))
+  EXPECT_EQ(Files(),
+            (std::vector<std::string>{"dump.json", "events.jsonl", "frame.png", "log.txt", "s.json"}))
       << "no temporary file is left behind";
 
   const dh::Json dump = dh::Json::parse(Read(folder / "dump.json"));
@@ -65,13 +69,15 @@ TEST_F(RunnerTest, PlayWritesEveryOutputWhole) {
   bool pillowActive = false;
   for (const auto& object : dump["objects"])
     if (object["id"] == "bed")
-      for (const auto& child : object["children"]) pillowActive = child["id"] == "pillow" && child["active"] == true;
+      for (const auto& child : object["children"])
+        pillowActive = child["id"] == "pillow" && child["active"] == true;
   EXPECT_TRUE(pillowActive) << "the dump shows the world after the script";
   EXPECT_EQ(PngSize(Read(folder / "frame.png")), (std::pair{640, 400})) << "the script's screen";
 }
 
 TEST_F(RunnerTest, TheCommandLineScreenAndSceneWin) {
-  const auto script = Write("s.json", R"({"screen": [640, 400], "steps": [{"expect": {"object": "tree", "active": true}}]})");
+  const auto script =
+      Write("s.json", R"({"screen": [640, 400], "steps": [{"expect": {"object": "tree", "active": true}}]})");
   ASSERT_EQ(Run({"play", Tiny(), "--scene", "1", "--script", script.string(), "--screen", "100x50", "--png",
                  At("frame.png")}),
             0)
@@ -111,13 +117,16 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
        lostObject.string() + ": /steps/0: tap step: there is no object at attic\n"},
       {{"play", Tiny(), "--script", badScene.string(), "--png", png},
        badScene.string() + ": /steps/0: scene step: the build has no scene with build index 3\n"},
-      {{"play", Tiny(), "--script", At("missing.json"), "--png", png}, At("missing.json") + ": cannot be read\n"},
+      {{"play", Tiny(), "--script", At("missing.json"), "--png", png},
+       At("missing.json") + ": cannot be read\n"},
       {{"play", apptest::Fixture("broken").string(), "--png", png},
        "broken/room.json: /objects/1/components/0/fields/sortingLayerName: "},
       {{"play", At("nowhere"), "--png", png}, "nowhere/build.json: there is no file"},
-      {{"play", Tiny(), "--scene", "9", "--png", png}, "tiny/build.json: the build has no scene with build index 9\n"},
+      {{"play", Tiny(), "--scene", "9", "--png", png},
+       "tiny/build.json: the build has no scene with build index 9\n"},
       {{"play", Tiny(), "--png", At("no/such/folder/frame.png")}, "dollhouse-run: play: --png: "},
-      {{"play", Tiny(), "--dump", folder.string()}, "dollhouse-run: play: --dump: " + folder.string() + " is a folder\n"},
+      {{"play", Tiny(), "--dump", folder.string()},
+       "dollhouse-run: play: --dump: " + folder.string() + " is a folder\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.message;

@@ -75,7 +75,8 @@ TEST(ScriptParserTest, WaitsBecomeWholeFrames) {
     double seconds;
     int frames;
   };
-  for (const Case& c : {Case{0, 0}, Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.01, 1}, Case{2, 120}, Case{0.51, 31}})
+  for (const Case& c :
+       {Case{0, 0}, Case{0.5, 30}, Case{1.0 / 60, 1}, Case{0.01, 1}, Case{2, 120}, Case{0.51, 31}})
     EXPECT_EQ(dh::app::FramesForSeconds(c.seconds), c.frames) << c.seconds;
 }
 
@@ -97,13 +98,17 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
       {R"({"steps": [{"jump": 1}]})", "/steps/0", "a step needs one of down, move"},
       {R"({"steps": [{"tap": [0, 0], "up": 0}]})", "/steps/0", "a step does one thing"},
       {R"({"steps": [{"down": 0}]})", "/steps/0", "needs 'at'"},
-      {R"({"steps": [{"down": 10, "at": [0, 0]}]})", "/steps/0/down", "must be a finger id (a whole number from 0 to 9)"},
+      {R"({"steps": [{"down": 10, "at": [0, 0]}]})", "/steps/0/down",
+       "must be a finger id (a whole number from 0 to 9)"},
       {R"({"steps": [{"down": 1.5, "at": [0, 0]}]})", "/steps/0/down", "must be a finger id"},
-      {R"({"steps": [{"down": 0, "at": [0, 0], "to": [1, 1]}]})", "/steps/0/to", "unknown key 'to' in a down step"},
+      {R"({"steps": [{"down": 0, "at": [0, 0], "to": [1, 1]}]})", "/steps/0/to",
+       "unknown key 'to' in a down step"},
       {R"({"steps": [{"down": 0, "at": [0]}]})", "/steps/0/at", "must be an object's id path, a world point"},
       {R"({"steps": [{"down": 0, "at": ""}]})", "/steps/0/at", "must be an object's id path"},
-      {R"({"steps": [{"down": 0, "at": {"screen": [1, 2], "x": 1}}]})", "/steps/0/at", "must be an object's id path"},
-      {R"({"steps": [{"move": 0, "to": [1, 1], "frames": 0}]})", "/steps/0/frames", "must be a number of frames"},
+      {R"({"steps": [{"down": 0, "at": {"screen": [1, 2], "x": 1}}]})", "/steps/0/at",
+       "must be an object's id path"},
+      {R"({"steps": [{"move": 0, "to": [1, 1], "frames": 0}]})", "/steps/0/frames",
+       "must be a number of frames"},
       {R"({"steps": [{"tap": "a", "finger": -1}]})", "/steps/0/finger", "must be a finger id"},
       {R"({"steps": [{"press": 3}]})", "/steps/0/press", "must be the id path of an interface button"},
       {R"({"steps": [{"wait": -1}]})", "/steps/0/wait", "must be a number of seconds"},
@@ -115,7 +120,8 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
       {R"({"steps": [{"expect": {"object": "a"}}]})", "/steps/0/expect", "an expect checks one of"},
       {R"({"steps": [{"expect": {"object": "a", "active": true, "sortingLayer": "B"}}]})", "/steps/0/expect",
        "an expect checks one of"},
-      {R"({"steps": [{"expect": {"object": "a", "active": 1}}]})", "/steps/0/expect/active", "must be true or false"},
+      {R"({"steps": [{"expect": {"object": "a", "active": 1}}]})", "/steps/0/expect/active",
+       "must be true or false"},
       {R"({"steps": [{"expect": {"object": "a", "component": "Lamp", "equals": 1}}]})", "/steps/0/expect",
        "needs \"field\""},
       {R"({"steps": [{"expect": {"object": "a", "component": "Lamp", "field": "on"}}]})", "/steps/0/expect",
@@ -135,14 +141,15 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
     const auto& problem = parsed.problems.List()[0];
     EXPECT_EQ(problem.where.file, "scripts/s.json") << c.text;
     EXPECT_EQ(problem.where.pointer, c.pointer) << c.text;
-    EXPECT_NE(problem.message.find(c.message), std::string::npos) << c.text << "\n  said: " << problem.message;
+    EXPECT_NE(problem.message.find(c.message), std::string::npos)
+        << c.text << "\n  said: " << problem.message;
     EXPECT_TRUE(parsed.script.steps.empty()) << "a script with problems is not played at all: " << c.text;
   }
 }
 
 TEST(ScriptParserTest, CollectsEveryProblemInOneGo) {
-  const auto parsed = ParseScript(R"({"steps": [{"down": 11, "at": [0, 0]}, {"tap": "a"}, {"wait": -1}, {"up": "x"}]})",
-                                  "s.json");
+  const auto parsed = ParseScript(
+      R"({"steps": [{"down": 11, "at": [0, 0]}, {"tap": "a"}, {"wait": -1}, {"up": "x"}]})", "s.json");
   std::vector<std::string> places;
   for (const auto& p : parsed.problems.List()) places.push_back(p.where.pointer);
   EXPECT_EQ(places, (std::vector<std::string>{"/steps/0/down", "/steps/2/wait", "/steps/3/up"}));

@@ -31,7 +31,9 @@ class ScriptPlayerTest : public ::testing::Test {
     ASSERT_TRUE(session);
     bedNotes = Find("bed")->AddComponent<TouchNotes>();
   }
-  dh::GameObject* Find(const std::string& path) { return session->GetWorld().System<dh::ObjectIds>().Find(path); }
+  dh::GameObject* Find(const std::string& path) {
+    return session->GetWorld().System<dh::ObjectIds>().Find(path);
+  }
 
   /// Plays the steps; the script must read without problems.
   ScriptPlayer::Outcome Play(const std::string& steps) {
@@ -63,11 +65,13 @@ TEST_F(ScriptPlayerTest, FingersGoWhereTheTargetsAreAndMoveInAStraightLine) {
   using P = dh::TouchPhase;
   EXPECT_EQ(phases, (std::vector<P>{P::Began, P::Moved, P::Moved, P::Moved, P::Moved, P::Ended}));
   // The bed stands at (-3, -2): pixel (100, 60); the move goes to the centre (160, 100) in four equal steps.
-  EXPECT_EQ(positions, (std::vector<dh::Vec2>{{100, 60}, {115, 70}, {130, 80}, {145, 90}, {160, 100}, {160, 100}}));
+  EXPECT_EQ(positions,
+            (std::vector<dh::Vec2>{{100, 60}, {115, 70}, {130, 80}, {145, 90}, {160, 100}, {160, 100}}));
 }
 
 TEST_F(ScriptPlayerTest, TapsAreADownAndAnUpOneFrameApartAndScreenPointsStayAsGiven) {
-  ASSERT_EQ(Play(R"([{"tap": {"screen": [100, 60]}, "finger": 4}, {"tap": [3, -2]}])"), ScriptPlayer::Outcome::Done);
+  ASSERT_EQ(Play(R"([{"tap": {"screen": [100, 60]}, "finger": 4}, {"tap": [3, -2]}])"),
+            ScriptPlayer::Outcome::Done);
   EXPECT_EQ(player->FramesRun(), 4) << "a tap is a down and an up one frame apart";
   ASSERT_EQ(bedNotes->touches.size(), 4u);
   EXPECT_EQ(bedNotes->touches[0].fingerId, 4);
@@ -84,7 +88,8 @@ TEST_F(ScriptPlayerTest, PressesWaitsFramesAndScenes) {
   EXPECT_EQ(bedNotes->frames, 40);
   EXPECT_NEAR(session->GetWorld().Time().Now(), 40.0 / 60, 1e-9);
 
-  ASSERT_EQ(Play(R"([{"scene": 1}, {"expect": {"object": "tree", "active": true}}])"), ScriptPlayer::Outcome::Done);
+  ASSERT_EQ(Play(R"([{"scene": 1}, {"expect": {"object": "tree", "active": true}}])"),
+            ScriptPlayer::Outcome::Done);
   EXPECT_EQ(Find("bed"), nullptr);
 }
 
@@ -94,11 +99,14 @@ TEST_F(ScriptPlayerTest, StopsAtAStepThatCannotBePlayedAndNamesIt) {
     const char* message;
   };
   const Case cases[] = {
-      {R"([{"down": 1, "at": [0, 0]}, {"down": 1, "at": [1, 1]}])", "s.json: /steps/1: down step: finger 1 is down already"},
+      {R"([{"down": 1, "at": [0, 0]}, {"down": 1, "at": [1, 1]}])",
+       "s.json: /steps/1: down step: finger 1 is down already"},
       {R"([{"up": 3}])", "s.json: /steps/0: up step: finger 3 is not down"},
       {R"([{"move": 0, "to": [1, 1]}])", "s.json: /steps/0: move step: finger 0 is not down"},
-      {R"([{"down": 0, "at": [0, 0]}, {"tap": [1, 1]}])", "s.json: /steps/1: tap step: finger 0 is down already"},
-      {R"([{"frames": 1}, {"tap": "bed/blanket"}])", "s.json: /steps/1: tap step: there is no object at bed/blanket"},
+      {R"([{"down": 0, "at": [0, 0]}, {"tap": [1, 1]}])",
+       "s.json: /steps/1: tap step: finger 0 is down already"},
+      {R"([{"frames": 1}, {"tap": "bed/blanket"}])",
+       "s.json: /steps/1: tap step: there is no object at bed/blanket"},
       {R"([{"press": "ui/stop"}])", "s.json: /steps/0: press step: there is no object at ui/stop"},
       {R"([{"press": "bed"}])", "s.json: /steps/0: press step: bed has no Button"},
       {R"([{"scene": 7}])", "s.json: /steps/0: scene step: the build has no scene with build index 7"},
@@ -114,7 +122,8 @@ TEST_F(ScriptPlayerTest, StopsAtAStepThatCannotBePlayedAndNamesIt) {
 TEST_F(ScriptPlayerTest, StopsAtTheFirstExpectThatFailsAndSaysWhatItSaw) {
   EXPECT_EQ(Play(R"([{"frames": 2}, {"expect": {"object": "bed", "sortingLayer": "Front"}}, {"frames": 5}])"),
             ScriptPlayer::Outcome::ExpectFailed);
-  EXPECT_EQ(player->Message(), "s.json: /steps/1: expect step: bed: expected sorting layer Front, saw sorting layer Floor01");
+  EXPECT_EQ(player->Message(),
+            "s.json: /steps/1: expect step: bed: expected sorting layer Front, saw sorting layer Floor01");
   EXPECT_EQ(player->FramesRun(), 2) << "nothing after the failed expect is played";
 }
 
