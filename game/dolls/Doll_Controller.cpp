@@ -16,6 +16,7 @@
 #include "game/core/DollFacePart.h"
 #include "game/core/DollHeadPart.h"
 #include "game/core/FurColourSource.h"
+#include "game/core/StraightMove.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/ENV_Seat.h"
@@ -137,17 +138,10 @@ void Doll_Controller::Start() {
 }
 
 void Doll_Controller::OnEnable() {
-  if (subscribed_) return;
-  orderSubscription_ =
-      OnDollSortingGroupIncrement->Subscribe(*this, [this] { ReducePositionInOrderInLayer(); });
-  subscribed_ = true;
+  frontOrder_.Listen(*OnDollSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
 }
 
-void Doll_Controller::OnDisable() {
-  if (!subscribed_) return;
-  OnDollSortingGroupIncrement->Unsubscribe(orderSubscription_);
-  subscribed_ = false;
-}
+void Doll_Controller::OnDisable() { frontOrder_.StopListening(*OnDollSortingGroupIncrement); }
 
 // ---- touch ----
 
@@ -214,20 +208,7 @@ void Doll_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
 
 void Doll_Controller::OnTriggerStay2D(dh::Collider2D& other) {
   if (SortingLayerName() != SortingLayer::kSelected) return;
-  RaiseEdgeEvent(other);
-}
-
-void Doll_Controller::RaiseEdgeEvent(const dh::Collider2D& other) {
-  const uint64_t step = world().Time().fixedStepCount;
-  if (HasTag(other, Tag::kRightEdge)) {
-    if (rightEdgeStep_ == step) return;
-    rightEdgeStep_ = step;
-    MoveCameraRight->Raise();
-  } else if (HasTag(other, Tag::kLeftEdge)) {
-    if (leftEdgeStep_ == step) return;
-    leftEdgeStep_ = step;
-    MoveCameraLeft->Raise();
-  }
+  edgeScroll_.Touching(other.gameObject(), world().Time().fixedStepCount, *MoveCameraLeft, *MoveCameraRight);
 }
 
 void Doll_Controller::OnTriggerExit2D(dh::Collider2D& other) {
@@ -249,15 +230,7 @@ void Doll_Controller::OnTriggerExit2D(dh::Collider2D& other) {
 
 dh::Routine Doll_Controller::MoveDoll(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleDoll,
                                       float targetScale) {
-  const double t0 = world().Time().Now();
-  const dh::Vec3 endScale{targetScale, targetScale, 0};
-  while (world().Time().Now() < t0 + overTime) {
-    const float f = static_cast<float>((world().Time().Now() - t0) / overTime);
-    transform().SetPosition(dh::Lerp(source, target, f));
-    if (scaleDoll) transform().SetLocalScale(dh::Lerp(dh::Vec3{1, 1, 1}, endScale, f));
-    co_await dh::WaitFrame{};
-  }
-  transform().SetPosition(target);
+  return StraightMove::Run(transform(), world().Time(), source, target, overTime, scaleDoll, targetScale);
 }
 
 // ---- colours and paws ----

@@ -4,7 +4,6 @@
 // contacts it meets (floors through its foot, seats, beds, the drawer, masks, the screen edges);
 // on release those records decide where it ends up. Settling on a floor gives the doll its floor's
 // sorting layer and depth and the front-most order among all dolls (see FloorLevels.h).
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -14,7 +13,9 @@
 #include "engine/core/Ref.h"
 #include "game/core/DollStatus.h"
 #include "game/core/DollTouchTarget.h"
+#include "game/core/EdgeScrollEvents.h"
 #include "game/core/FloorLevels.h"
+#include "game/core/FrontOrder.h"
 #include "game/dolls/DollData.h"
 
 namespace dh {
@@ -179,13 +180,7 @@ class Doll_Controller : public dh::Component, public DollStatus, public DollTouc
   std::string SortingLayerName() const;
   void SetSortingLayerName(const std::string& name);
   void PlaySound();
-  void RaiseEdgeEvent(const dh::Collider2D& other);
 
-  dh::SubscriptionId orderSubscription_ = 0;
-  bool subscribed_ = false;
-  // The physics step in which this doll last raised each camera event: the doll has several
-  // colliders, and the camera should move one step per physics step however many touch the edge.
-  uint64_t leftEdgeStep_ = kNoStep;
-  uint64_t rightEdgeStep_ = kNoStep;
-  static constexpr uint64_t kNoStep = ~uint64_t{0};
+  FrontOrder frontOrder_;
+  EdgeScrollEvents edgeScroll_;
 };

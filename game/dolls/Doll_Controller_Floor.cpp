@@ -1,6 +1,5 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/SortingGroup.h"
 #include "game/core/DollBodyPart.h"
 #include "game/core/DollFacePart.h"
 #include "game/core/DollHeadPart.h"
@@ -98,24 +97,15 @@ void Doll_Controller::RecordFloorCheck() {
 }
 
 void Doll_Controller::AdjustDollOrderInLayer() {
-  myOrderInLayer = *PERSISTENCE::dollCount;
-  if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
+  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer, *PERSISTENCE::dollCount);
   dollSavedState.myOrderInLayer = myOrderInLayer;
-  dh::Vec3 p = transform().Position();
-  transform().SetPosition({p.x, p.y, FloorLevels::FrontOrderDepth(p.z, myOrderInLayer)});
-  boolFlag = true;
-  if (OnDollSortingGroupIncrement->SubscriberCount() > 0) OnDollSortingGroupIncrement->Raise();
-  boolFlag = false;
+  FrontOrder::TellTheOthers(*OnDollSortingGroupIncrement, boolFlag);
 }
 
+// Sleeping dolls keep the order their bed gave them.
 void Doll_Controller::ReducePositionInOrderInLayer() {
   if (boolFlag || dollIsSleeping) return;
-  if (myOrderInLayer > 0) {
-    myOrderInLayer = FloorLevels::StepBackOrder(myOrderInLayer);
-    if (dh::SortingGroup* group = mySortingGroup.Get()) group->sortingOrder = myOrderInLayer;
+  if (FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer))
     dollSavedState.myOrderInLayer = myOrderInLayer;
-  }
-  dh::Vec3 p = transform().Position();
-  const float z = FloorLevels::StepBackDepth(p.z, FloorLayer);
-  if (z != p.z) transform().SetPosition({p.x, p.y, z});
+  FrontOrder::StepBackDepth(transform(), FloorLayer);
 }

@@ -10,6 +10,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/FloorLevels.h"
+#include "game/core/StraightMove.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Foot.h"
@@ -141,18 +142,10 @@ void Prop_Controller::Start() {
 }
 
 void Prop_Controller::OnEnable() {
-  dh::Ref<Prop_Controller> self(this);
-  orderSubscription_ = OnPropSortingGroupIncrement->Subscribe([self] {
-    if (self) self->ReducePositionInOrderInLayer();
-  });
-  subscribed_ = true;
+  frontOrder_.Listen(*OnPropSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
 }
 
-void Prop_Controller::OnDisable() {
-  if (!subscribed_) return;
-  OnPropSortingGroupIncrement->Unsubscribe(orderSubscription_);
-  subscribed_ = false;
-}
+void Prop_Controller::OnDisable() { frontOrder_.StopListening(*OnPropSortingGroupIncrement); }
 
 // ---------------------------------------------------------------- settling and draw order
 
@@ -183,37 +176,23 @@ void Prop_Controller::SetFloorLayer(int CollisionMask) {
 }
 
 void Prop_Controller::AdjustPropOrderInLayer() {
-  myOrderInLayer = *PERSISTENCE::propCount;
-  if (mySortingGroup) mySortingGroup->sortingOrder = myOrderInLayer;
-  SetDepth(FloorLevels::FrontOrderDepth(transform().Position().z, myOrderInLayer));
-  boolFlag = true;
-  OnPropSortingGroupIncrement->Raise();
-  boolFlag = false;
+  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer, *PERSISTENCE::propCount);
+  FrontOrder::TellTheOthers(*OnPropSortingGroupIncrement, boolFlag);
 }
 
 void Prop_Controller::ReducePositionInOrderInLayer() {
   if (boolFlag) return;
-  if (myOrderInLayer > 0) {
-    myOrderInLayer = FloorLevels::StepBackOrder(myOrderInLayer);
-    if (mySortingGroup) mySortingGroup->sortingOrder = myOrderInLayer;
-  }
+  FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer);
   // Props in a container or on a plate keep their depth inside what holds them.
   if (inContainer || onPlate) return;
-  SetDepth(FloorLevels::StepBackDepth(transform().Position().z, FloorLayer));
+  FrontOrder::StepBackDepth(transform(), FloorLayer);
 }
 
 // ---------------------------------------------------------------- timed moves
 
 dh::Routine Prop_Controller::MoveProp(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleProp,
                                       float targetScale) {
-  const double start = world().Time().Now();
-  for (double elapsed = 0; elapsed < overTime; elapsed = world().Time().Now() - start) {
-    const float t = static_cast<float>(elapsed / overTime);
-    transform().SetPosition(dh::Lerp(source, target, t));
-    if (scaleProp) transform().SetLocalScale(dh::Lerp({1, 1, 1}, {targetScale, targetScale, 0}, t));
-    co_await dh::WaitFrame{};
-  }
-  transform().SetPosition(target);
+  return StraightMove::Run(transform(), world().Time(), source, target, overTime, scaleProp, targetScale);
 }
 
 // The hop moves the height only: props settling during it step this one back in depth, and that
@@ -264,12 +243,6 @@ void Prop_Controller::SetSortingLayer(std::string_view layer) {
 
 std::string_view Prop_Controller::SortingLayerName() const {
   return mySortingGroup ? std::string_view(mySortingGroup->sortingLayerName) : std::string_view();
-}
-
-void Prop_Controller::SetDepth(float z) {
-  dh::Vec3 p = transform().Position();
-  p.z = z;
-  transform().SetPosition(p);
 }
 
 void Prop_Controller::PlayOwnSound() {

@@ -3,7 +3,6 @@
 // and release, records the trigger contacts that decide where a release goes, settles the prop on
 // the surface its foot meets and keeps its draw order among all props. Kind-specific behaviour lives
 // in further components on the prop; the controller reaches them through its kind flags and tags.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
+#include "game/core/EdgeScrollEvents.h"
+#include "game/core/FrontOrder.h"
 #include "game/core/PropTouchTarget.h"
 #include "game/props/PropData.h"
 
@@ -173,7 +174,6 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   void MakeKinematic();
   void SetSortingLayer(std::string_view layer);
   std::string_view SortingLayerName() const;
-  void SetDepth(float z);
   void SetHeight(float y);
   dh::Routine MoveHeight(float from, float to, float overTime);
   void PlayOwnSound();
@@ -200,8 +200,6 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   void ForgetWhatWasUnder(dh::GameObject& object);
   void LeaveWearer(dh::Ref<dh::GameObject>& wearer);
 
-  dh::SubscriptionId orderSubscription_ = 0;
-  bool subscribed_ = false;
-  uint64_t lastLeftEdgeStep_ = UINT64_MAX;
-  uint64_t lastRightEdgeStep_ = UINT64_MAX;
+  FrontOrder frontOrder_;
+  EdgeScrollEvents edgeScroll_;
 };

@@ -5,7 +5,7 @@
 //
 // Contacts reach the controller for every collider of the prop (its own box and the foot's sensor),
 // so one object may be reported twice. Counting stays balanced because entering and leaving are
-// reported alike, and the edge events are raised at most once per physics step.
+// reported alike, and the edge events are raised at most once per physics step (EdgeScrollEvents).
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
@@ -88,16 +88,7 @@ void Prop_Controller::NotePaw(dh::GameObject& arm) {
 
 void Prop_Controller::OnTriggerStay2D(dh::Collider2D& other) {
   if (SortingLayerName() != SortingLayer::kSelected) return;
-  const std::string& tag = other.gameObject().tag;
-  // The prop's colliders may all touch the edge; the camera moves one step per prop and physics step.
-  const uint64_t step = world().Time().fixedStepCount;
-  if (tag == Tag::kRightEdge && lastRightEdgeStep_ != step) {
-    lastRightEdgeStep_ = step;
-    MoveCameraRight->Raise();
-  } else if (tag == Tag::kLeftEdge && lastLeftEdgeStep_ != step) {
-    lastLeftEdgeStep_ = step;
-    MoveCameraLeft->Raise();
-  }
+  edgeScroll_.Touching(other.gameObject(), world().Time().fixedStepCount, *MoveCameraLeft, *MoveCameraRight);
 }
 
 void Prop_Controller::OnTriggerExit2D(dh::Collider2D& other) {
