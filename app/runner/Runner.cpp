@@ -1,6 +1,8 @@
 #include "app/runner/Runner.h"
 
+#include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/common/AtomicFile.h"
@@ -29,14 +31,26 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return text.str();
 }
 
-// Every output path is checked before the run, so that a typo costs no run.
+// The same file however it is spelt, so that two names for one file are told apart from two files.
+std::filesystem::path SameFileKey(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::weakly_canonical(path, ignored);
+}
+
+// Every output path is checked before the run, so that a typo costs no run, and no output may
+// overwrite another one or the script it came from.
 bool CheckOutputs(const PlayOptions& o, std::ostream& err) {
   bool fine = true;
+  std::map<std::filesystem::path, std::string> taken;
+  if (o.script) taken[SameFileKey(*o.script)] = "--script";
   using Output = std::pair<const char*, const std::optional<std::string>*>;
   for (const auto& [option, path] : {Output{"--dump", &o.dump}, Output{"--log", &o.log},
                                      Output{"--events", &o.events}, Output{"--png", &o.png}}) {
     if (!*path) continue;
-    if (std::string problem = OutputPathProblem(**path); !problem.empty()) {
+    std::string problem = OutputPathProblem(**path);
+    const auto [other, isNew] = taken.emplace(SameFileKey(**path), option);
+    if (problem.empty() && !isNew) problem = **path + " is the file of " + other->second + " as well";
+    if (!problem.empty()) {
       err << "dollhouse-run: play: " << option << ": " << problem << "\n";
       fine = false;
     }

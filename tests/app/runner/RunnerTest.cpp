@@ -127,6 +127,10 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
       {{"play", Tiny(), "--png", At("no/such/folder/frame.png")}, "dollhouse-run: play: --png: "},
       {{"play", Tiny(), "--dump", folder.string()},
        "dollhouse-run: play: --dump: " + folder.string() + " is a folder\n"},
+      {{"play", Tiny(), "--dump", At("out.json"), "--log", At("./out.json")},
+       "dollhouse-run: play: --log: " + At("./out.json") + " is the file of --dump as well\n"},
+      {{"play", Tiny(), "--script", badScript.string(), "--events", badScript.string()},
+       "dollhouse-run: play: --events: " + badScript.string() + " is the file of --script as well\n"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.message;
