@@ -12,12 +12,15 @@ namespace {
 
 using dh::app::ScriptPlayer;
 
-/// Notes every touch of every frame.
+/// Notes what reaches its object: pointer presses, and every touch of every frame.
 class TouchNotes : public dh::Component {
   DH_COMPONENT(TouchNotes)
+  std::vector<std::string> pointer;
   std::vector<dh::Touch> touches;
   int frames = 0;
 
+  void OnPointerDown() override { pointer.push_back("down"); }
+  void OnPointerUp() override { pointer.push_back("up"); }
   void Update() override {
     ++frames;
     for (const dh::Touch& t : world().System<dh::Input>().Touches()) touches.push_back(t);
@@ -67,9 +70,10 @@ TEST_F(ScriptPlayerTest, FingersGoWhereTheTargetsAreAndMoveInAStraightLine) {
   // The bed stands at (-3, -2): pixel (100, 60); the move goes to the centre (160, 100) in four equal steps.
   EXPECT_EQ(positions,
             (std::vector<dh::Vec2>{{100, 60}, {115, 70}, {130, 80}, {145, 90}, {160, 100}, {160, 100}}));
+  EXPECT_EQ(bedNotes->pointer, (std::vector<std::string>{"down", "up"})) << "pressed where the finger went down";
 }
 
-TEST_F(ScriptPlayerTest, TapsAreADownAndAnUpOneFrameApartAndScreenPointsStayAsGiven) {
+TEST_F(ScriptPlayerTest, TapsPressWhatIsUnderThemAndScreenPointsStayAsGiven) {
   ASSERT_EQ(Play(R"([{"tap": {"screen": [100, 60]}, "finger": 4}, {"tap": [3, -2]}])"),
             ScriptPlayer::Outcome::Done);
   EXPECT_EQ(player->FramesRun(), 4) << "a tap is a down and an up one frame apart";
@@ -78,6 +82,8 @@ TEST_F(ScriptPlayerTest, TapsAreADownAndAnUpOneFrameApartAndScreenPointsStayAsGi
   EXPECT_EQ(bedNotes->touches[0].position, (dh::Vec2{100, 60}));
   EXPECT_EQ(bedNotes->touches[1].phase, dh::TouchPhase::Ended);
   EXPECT_EQ(bedNotes->touches[2].position, (dh::Vec2{220, 60}));
+  EXPECT_EQ(bedNotes->pointer, (std::vector<std::string>{"down", "up"}))
+      << "the ball has no collider to press";
 }
 
 TEST_F(ScriptPlayerTest, PressesWaitsFramesAndScenes) {
