@@ -7,12 +7,11 @@
 #include <vector>
 
 #include "DollTestScene.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Input_Controller.h"
 #include "game/state/PERSISTENCE.h"
+#include "tests/game/GameTestKit.h"
 
 namespace dolltest {
 namespace {
@@ -25,28 +24,12 @@ class DollsUnderFingers : public testing::Test {
  protected:
   DollsUnderFingers() {
     dh::World& world = scene.world;
-    cameraObject = world.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform.SetPosition({0, 0, -100});
-    camera = cameraObject->AddComponent<dh::Camera>();
+    cameraObject = gametest::AddMainCamera(world);
     cameraController = cameraObject->AddComponent<Camera_Controller>();
     world.Awaken(cameraObject);
-    dh::GameObject* routerObject = world.CreateObject("Input");
-    router = routerObject->AddComponent<Input_Controller>();
-    router->xScreenMin = -30;
-    router->xScreenMax = 30;
-    router->yScreenMax = 4;
-    world.Awaken(routerObject);
+    router = gametest::AddRouter(world, -30, 30, 4);
+    world.Awaken(&router->gameObject());
   }
-
-  dh::Vec2 ScreenPoint(dh::Vec2 world) const {
-    const dh::Vec3 s = camera->WorldToScreenPoint({world.x, world.y, 0});
-    return {s.x, s.y};
-  }
-  void Down(int finger, dh::Vec2 world) { Input().FingerDown(finger, ScreenPoint(world)); }
-  void Move(int finger, dh::Vec2 world) { Input().FingerMove(finger, ScreenPoint(world)); }
-  void Up(int finger) { Input().FingerUp(finger); }
-  dh::Input& Input() { return scene.world.System<dh::Input>(); }
 
   /// Frames until the doll stands still again (kinematic) or the budget runs out.
   bool StepUntilSettled(TestDoll& t, int maxSteps = 300) {
@@ -59,11 +42,11 @@ class DollsUnderFingers : public testing::Test {
 
   /// Picks the doll up at `grasp`, carries it so that point comes to `to`, and lets go.
   void CarryAndDrop(dh::Vec2 grasp, dh::Vec2 to, int finger = 0) {
-    Down(finger, grasp);
+    fingers.Down(finger, grasp);
     scene.Steps(1);
-    Move(finger, to);
+    fingers.Move(finger, to);
     scene.Steps(1);
-    Up(finger);
+    fingers.Up(finger);
     scene.Steps(1);
   }
 
@@ -79,27 +62,27 @@ class DollsUnderFingers : public testing::Test {
   TestDoll AddLooseDoll(dh::Vec3 position) { return scene.AddDoll({.position = position}); }
 
   DollScene scene;
+  gametest::Fingers fingers{scene.world};
   dh::GameObject* cameraObject = nullptr;
-  dh::Camera* camera = nullptr;
   Camera_Controller* cameraController = nullptr;
   Input_Controller* router = nullptr;
 };
 
 TEST_F(DollsUnderFingers, PickedUpItGrowsAndFollowsTheFingerAtItsGraspPoint) {
   TestDoll t = AddLooseDoll({0, 2, -12.03f});
-  Down(0, {0.3f, 2.5f});  // grasped right of and above its centre
+  fingers.Down(0, {0.3f, 2.5f});  // grasped right of and above its centre
   scene.Steps(1);
   ASSERT_TRUE(t.doll->isSelected);
   EXPECT_EQ(t.Layer(), "Selected");
   EXPECT_EQ(t.doll->transform().LocalScale(), (dh::Vec3{1.3f, 1.3f, 1}));
 
-  Move(0, {5.3f, 0.5f});
+  fingers.Move(0, {5.3f, 0.5f});
   scene.Steps(1);
   EXPECT_NEAR(t.Position().x, 5, 1e-4);
   EXPECT_NEAR(t.Position().y, 0, 1e-4);
   EXPECT_FLOAT_EQ(t.Position().z, -3);
 
-  Move(0, {-2.3f, -20});  // far below the drag area: held at its lowest line
+  fingers.Move(0, {-2.3f, -20});  // far below the drag area: held at its lowest line
   scene.Steps(1);
   EXPECT_NEAR(t.Position().x, -2.6f, 1e-4);
   EXPECT_NEAR(t.Position().y, -6.5f, 1e-4);
@@ -165,17 +148,17 @@ TEST_F(DollsUnderFingers, TwoFingersCarryTwoDollsToTwoFloors) {
   TestDoll a = AddLooseDoll({-3, 3, -11});
   TestDoll b = AddLooseDoll({3, 3, -11});
 
-  Down(0, {-3, 3});
-  Down(1, {3.2f, 3.4f});
+  fingers.Down(0, {-3, 3});
+  fingers.Down(1, {3.2f, 3.4f});
   scene.Steps(1);
-  Move(0, {-10, 3});
-  Move(1, {10.2f, 3.4f});
+  fingers.Move(0, {-10, 3});
+  fingers.Move(1, {10.2f, 3.4f});
   scene.Steps(1);
   EXPECT_NEAR(a.Position().x, -10, 1e-4);
   EXPECT_NEAR(b.Position().x, 10, 1e-4);
   EXPECT_NEAR(b.Position().y, 3, 1e-4);
-  Up(0);
-  Up(1);
+  fingers.Up(0);
+  fingers.Up(1);
   scene.Steps(1);
   ASSERT_TRUE(StepUntilSettled(a));
   ASSERT_TRUE(StepUntilSettled(b));
@@ -187,7 +170,7 @@ TEST_F(DollsUnderFingers, TwoFingersCarryTwoDollsToTwoFloors) {
   EXPECT_LE(b.Position().z, -9);
 
   // Picking it up again clears the staircase mark.
-  Down(1, {10, 0.9f});
+  fingers.Down(1, {10, 0.9f});
   scene.Steps(1);
   EXPECT_FALSE(b.doll->isOnStaircase);
 }
@@ -204,9 +187,9 @@ TEST_F(DollsUnderFingers, ACarriedDollAtTheRightEdgeScrollsTheCameraOneStepPerPh
   scene.AddFloor(4, Mask::Both, {0, 1.1f, 0}, {40, 0.4f});  // under the carried doll's foot
   TestDoll t = AddLooseDoll({0, 2, -11});
 
-  Down(0, {0, 2});
+  fingers.Down(0, {0, 2});
   scene.Steps(1);
-  Move(0, {7.5f, 2});
+  fingers.Move(0, {7.5f, 2});
   scene.Steps(2);  // the doll reaches the edge, then its contact begins
   const float startX = cameraObject->transform.Position().x;
   scene.Steps(3);
@@ -218,7 +201,7 @@ TEST_F(DollsUnderFingers, ACarriedDollAtTheRightEdgeScrollsTheCameraOneStepPerPh
   scene.Steps(3);
   EXPECT_FLOAT_EQ(cameraObject->transform.Position().x, atLimit);
 
-  Up(0);
+  fingers.Up(0);
   scene.Steps(2);
   ASSERT_EQ(t.Layer(), "Floor04") << "let go over the floor, it stands at the edge";
   const float afterRelease = cameraObject->transform.Position().x;

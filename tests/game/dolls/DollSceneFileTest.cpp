@@ -4,21 +4,15 @@
 // does.
 #include <gtest/gtest.h>
 
-#include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/Camera.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/scene/EngineComponents.h"
-#include "engine/scene/ObjectIds.h"
-#include "engine/scene/SceneBuild.h"
-#include "game/core/GameComponents.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/Doll_Foot.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/input/Input_Controller.h"
 #include "game/state/PERSISTENCE.h"
+#include "tests/game/GameTestKit.h"
 
 namespace {
 
@@ -69,45 +63,23 @@ std::string HouseJson() {
   ]})";
 }
 
-class DollSceneFile : public ::testing::Test {
+class DollSceneFile : public gametest::MemoryBuildTest {
  protected:
-  dh::World world;
-
   void SetUp() override {
-    dh::RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-    dh::ContentFolder content("/nonexistent-content");
-    content.AddMemoryFile("house/build.json",
-                          R"({"name": "House", "scenes": ["house/house.json"], "sounds": {"pop": {}}})");
-    content.AddMemoryFile("house/house.json", HouseJson());
-    dh::Problems problems;
-    build_ = dh::SceneBuild::Open(content, "house", registry_, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.List()[0].Text();
-    build_->Install(world);
-    std::vector<std::string> loadProblems = world.Scenes().LoadNow(0);
-    ASSERT_TRUE(loadProblems.empty()) << loadProblems[0];
-    world.Frame(kFrame);
-  }
-
-  template <class T>
-  T* Find(const std::string& path) {
-    dh::GameObject* o = world.System<dh::ObjectIds>().Find(path);
-    return o ? o->GetComponent<T>() : nullptr;
+    Play("house",
+         {{"house/build.json", R"({"name": "House", "scenes": ["house/house.json"], "sounds": {"pop": {}}})"},
+          {"house/house.json", HouseJson()}},
+         kFrame);
   }
 
   /// A finger picks the doll up at its centre, carries it to (x, y) and lets go.
   void CarryAndDrop(Doll_Controller& doll, float x, float y) {
-    const dh::Camera* camera = dh::Camera::Main(world);
-    auto screen = [&](dh::Vec3 p) {
-      const dh::Vec3 s = camera->WorldToScreenPoint({p.x, p.y, 0});
-      return dh::Vec2{s.x, s.y};
-    };
-    dh::Input& input = world.System<dh::Input>();
-    input.FingerDown(0, screen(doll.transform().Position()));
+    const dh::Vec3 at = doll.transform().Position();
+    fingers.Down(0, {at.x, at.y});
     world.Frame(kFrame);
-    input.FingerMove(0, screen({x, y, 0}));
+    fingers.Move(0, {x, y});
     world.Frame(kFrame);
-    input.FingerUp(0);
+    fingers.Up(0);
     world.Frame(kFrame);
   }
 
@@ -116,9 +88,7 @@ class DollSceneFile : public ::testing::Test {
     return doll.myRigidbody2D->isKinematic;
   }
 
- private:
-  dh::ComponentRegistry registry_;
-  std::shared_ptr<dh::SceneBuild> build_;
+  gametest::Fingers fingers{world};
 };
 
 TEST_F(DollSceneFile, SceneDataSetsUpTheDollsAndTheirList) {

@@ -3,17 +3,13 @@
 #include <memory>
 
 #include "engine/render/Sprite.h"
+#include "tests/game/GameTestKit.h"
 
 namespace dolltest {
 
 namespace {
 
-dh::BoxCollider2D* AddTrigger(dh::GameObject& object, dh::Vec2 size) {
-  auto* box = object.AddComponent<dh::BoxCollider2D>();
-  box->size = size;
-  box->isTrigger = true;
-  return box;
-}
+using gametest::AddTriggerBox;
 
 template <class T>
 T* AddChildWith(dh::World& world, dh::GameObject& parent, const char* name) {
@@ -30,7 +26,7 @@ TestDoll DollScene::AddDoll(const DollOptions& options) {
   TestDoll t;
   t.body = root->AddComponent<dh::Rigidbody2D>();
   t.body->isKinematic = true;
-  AddTrigger(*root, {1, 2});
+  AddTriggerBox(*root, {1, 2});
   t.group = root->AddComponent<dh::SortingGroup>();
   // A picture, so that the frame's draw list shows the doll.
   root->AddComponent<dh::SpriteRenderer>()->sprite = std::make_shared<dh::Sprite>();
@@ -39,7 +35,7 @@ TestDoll DollScene::AddDoll(const DollOptions& options) {
 
   dh::GameObject* feet = world.CreateObject("Feet", root);
   feet->transform.SetLocalPosition({0, -0.9f, 0});
-  t.foot = AddTrigger(*feet, {0.6f, 0.2f});
+  t.foot = AddTriggerBox(*feet, {0.6f, 0.2f});
   feet->AddComponent<Doll_Foot>();
   t.bodyPart = AddChildWith<RecordingBody>(world, *root, "Body");
   t.head = AddChildWith<RecordingHead>(world, *root, "Head");
@@ -67,25 +63,11 @@ TestDoll DollScene::AddDoll(const DollOptions& options) {
 
 dh::GameObject* DollScene::AddFloor(int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
                                     dh::Vec3 position, dh::Vec2 size) {
-  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(level));
-  floor->layer = 10;
-  floor->transform.SetPosition(position);
-  AddTrigger(*floor, size);
-  auto* floorLevel = floor->AddComponent<ENV_FloorCollider>();
-  floorLevel->floorColliderLevel = level;
-  floorLevel->collidesWith = collidesWith;
-  world.Awaken(floor);
-  return floor;
+  return gametest::AddFloor(world, level, collidesWith, position, size);
 }
 
 dh::GameObject* DollScene::AddArea(const std::string& tag, dh::Vec3 position, dh::Vec2 size, int layer) {
-  dh::GameObject* area = world.CreateObject(tag);
-  area->tag = tag;
-  area->layer = layer;
-  area->transform.SetPosition(position);
-  AddTrigger(*area, size);
-  world.Awaken(area);
-  return area;
+  return gametest::AddTrigger(world, tag, tag, layer, position, size);
 }
 
 void DollScene::Steps(int steps) {

@@ -20,6 +20,7 @@
 #include "game/core/Tappable.h"
 #include "game/input/Camera_Controller.h"
 #include "game/props/Prop_Controller.h"
+#include "tests/game/GameTestKit.h"
 
 namespace {
 
@@ -85,15 +86,9 @@ class InputControllerTest : public testing::Test {
  protected:
   InputControllerTest() {
     world.System<dh::Screen>().SetSize(1280, 800);
-    cameraObject = world.CreateObject("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->transform.SetPosition({0, 0, -100});
-    cameraObject->AddComponent<dh::Camera>();
+    cameraObject = gametest::AddMainCamera(world);
     cameraObject->AddComponent<Camera_Controller>();
-    router = world.CreateObject("Input")->AddComponent<Input_Controller>();
-    router->xScreenMin = -20;
-    router->xScreenMax = 20;
-    router->yScreenMax = 3;
+    router = gametest::AddRouter(world, -20, 20, 3);
     router->LeftEdgeBoundary4x3 = -10;
     router->RightEdgeBoundary4x3 = 30;
   }
@@ -133,18 +128,12 @@ class InputControllerTest : public testing::Test {
     kind->AddComponent<StandInFood>()->calls = &calls;
   }
 
-  dh::Vec2 ScreenPoint(dh::Vec2 worldPoint) {
-    const dh::Vec3 p = dh::Camera::Main(world)->WorldToScreenPoint({worldPoint.x, worldPoint.y, 0});
-    return {p.x, p.y};
-  }
-  dh::Input& Fingers() { return world.System<dh::Input>(); }
-  void Down(int finger, dh::Vec2 at) { Fingers().FingerDown(finger, ScreenPoint(at)); }
-  void Move(int finger, dh::Vec2 to) { Fingers().FingerMove(finger, ScreenPoint(to)); }
   void Frame() { world.Frame(); }
   dh::Vec3 PositionOf(const dh::Component& c) { return c.transform().Position(); }
   dh::Vec3 CameraPosition() { return cameraObject->transform.Position(); }
 
   dh::World world;
+  gametest::Fingers fingers{world};
   dh::GameObject* cameraObject = nullptr;
   Input_Controller* router = nullptr;
   Calls calls;
@@ -162,13 +151,13 @@ TEST_F(InputControllerTest, TwoFingersEachCarryTheirPropByItsLiftVector) {
   b->lift = {0.5f, -2, 7};
   Start();
 
-  Down(0, {0.3f, 0.2f});  // off the centre: a prop hangs the same wherever it was touched
-  Down(1, {5, -0.4f});
+  fingers.Down(0, {0.3f, 0.2f});  // off the centre: a prop hangs the same wherever it was touched
+  fingers.Down(1, {5, -0.4f});
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began", "prop began"}));
 
-  Move(0, {2, 1});
-  Move(1, {-3, -2});
+  fingers.Move(0, {2, 1});
+  fingers.Move(1, {-3, -2});
   Frame();
   ExpectNear(PositionOf(*a), {2, 2, -3});
   ExpectNear(PositionOf(*b), {-3.5f, 0, -3});
@@ -178,9 +167,9 @@ TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
   StandInDoll* doll = Doll({1, 0, 0});
   Start();
 
-  Down(0, {1.5f, -0.5f});
+  fingers.Down(0, {1.5f, -0.5f});
   Frame();
-  Move(0, {4, 1});
+  fingers.Move(0, {4, 1});
   Frame();
 
   ExpectNear(PositionOf(*doll), {3.5f, 1.5f, -3});
@@ -189,13 +178,13 @@ TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
 TEST_F(InputControllerTest, CarriedObjectStaysInTheDragArea) {
   StandInProp* prop = Prop({0, 0, 0});
   Start();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
 
-  Move(0, {50, 9});
+  fingers.Move(0, {50, 9});
   Frame();
   ExpectNear(PositionOf(*prop), {20, 3, -3});
-  Move(0, {-60, 1});
+  fingers.Move(0, {-60, 1});
   Frame();
   ExpectNear(PositionOf(*prop), {-20, 2, -3});
 }
@@ -223,9 +212,9 @@ TEST_P(LowerDragLimitTest, DependsOnTheDrawerAndTheTrolley) {
   Start();
   router->drawerOpen = c.drawerOpen;
 
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {0, -30});
+  fingers.Move(0, {0, -30});
   Frame();
 
   EXPECT_NEAR(PositionOf(*held).y, c.lowest, 1e-4f);
@@ -243,9 +232,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, LowerDragLimitTest,
 TEST_F(InputControllerTest, DollThatStartsPushingTheTrolleyWhileCarriedIsHeldHigherAtOnce) {
   StandInDoll* doll = Doll({0, 0, 0});
   Start();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {0, -30});
+  fingers.Move(0, {0, -30});
   Frame();
   ASSERT_NEAR(PositionOf(*doll).y, -6.5f, 1e-4f);
 
@@ -265,9 +254,9 @@ TEST_F(InputControllerTest, DrawerClosedInOneFrameRestoresTheNormalLowerLimit) {
   ASSERT_TRUE(router->drawerOpen);
 
   camera.CloseCDInOneFrame();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {0, -30});
+  fingers.Move(0, {0, -30});
   Frame();
 
   EXPECT_NEAR(PositionOf(*prop).y, -6.5f, 1e-4f);
@@ -278,9 +267,9 @@ TEST_F(InputControllerTest, CarriedObjectTravelsWithTheViewWhileTheFingerRests) 
   Start();
   Camera_Controller& camera = *Camera_Controller::instance->Get();
   camera.rightScreenLimit = 10;
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {4, 0});
+  fingers.Move(0, {4, 0});
   Frame();
   ASSERT_NEAR(PositionOf(*prop).x, 4, 1e-4f);
 
@@ -296,20 +285,20 @@ TEST_F(InputControllerTest, TapFiresWhenTheFingerLiftsEvenOffTheObject) {
   lamp->AddComponent<StandInTap>()->calls = &calls;
   Start();
 
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {6, 2});
+  fingers.Move(0, {6, 2});
   Frame();
   EXPECT_TRUE(calls.empty()) << "nothing happens before the finger lifts";
   ExpectNear(lamp->transform.Position(), {0, 0, 0});
 
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"tap"}));
 
-  Down(0, {6, 2});  // lifting again elsewhere taps nothing: the slot was emptied
+  fingers.Down(0, {6, 2});  // lifting again elsewhere taps nothing: the slot was emptied
   Frame();
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"tap"}));
 }
@@ -332,9 +321,9 @@ TEST_P(PropKindTest, KindHandlersFollowThePropsOwnByTag) {
   AddKindHandlers(*prop);
   Start();
 
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
 
   EXPECT_EQ(calls, c.expected);
@@ -355,10 +344,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(InputControllerTest, DollIsToldWhenItIsPickedAndLetGo) {
   Doll({0, 0, 0});
   Start();
-  Down(3, {0, 0});
+  fingers.Down(3, {0, 0});
   Frame();
   EXPECT_EQ(calls, (Calls{"doll began"}));
-  Fingers().FingerUp(3);
+  fingers.Up(3);
   Frame();
   EXPECT_EQ(calls, (Calls{"doll began", "doll ended"}));
 }
@@ -378,11 +367,11 @@ TEST_P(IgnoredLayerTest, TouchStartsNoDragAndNoTap) {
   object->AddComponent<StandInTap>()->calls = &calls;
   Start();
 
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {2, 2});
+  fingers.Move(0, {2, 2});
   Frame();
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
 
   EXPECT_TRUE(calls.empty());
@@ -399,9 +388,9 @@ INSTANTIATE_TEST_SUITE_P(Layers, IgnoredLayerTest,
 TEST_F(InputControllerTest, TouchThatHitsNothingLeavesTheSlotEmpty) {
   StandInProp* prop = Prop({0, 0, 0});
   Start();
-  Down(0, {5, 2});
+  fingers.Down(0, {5, 2});
   Frame();
-  Move(0, {0, 0});
+  fingers.Move(0, {0, 0});
   Frame();
   EXPECT_TRUE(calls.empty());
   ExpectNear(PositionOf(*prop), {0, 0, 0});
@@ -411,9 +400,9 @@ TEST_F(InputControllerTest, NearestObjectToTheCameraIsPicked) {
   StandInProp* behind = Prop({0, 0, -1});
   StandInProp* front = Prop({0.2f, 0, -2});
   Start();
-  Down(0, {0.1f, 0});
+  fingers.Down(0, {0.1f, 0});
   Frame();
-  Move(0, {3, 0});
+  fingers.Move(0, {3, 0});
   Frame();
   ExpectNear(PositionOf(*front), {3, 1, -3});
   ExpectNear(PositionOf(*behind), {0, 0, -1});
@@ -428,26 +417,26 @@ class BackgroundTest : public InputControllerTest {
 };
 
 TEST_F(BackgroundTest, DraggingKeepsTheWorldPointFirstTouchedUnderTheFinger) {
-  Down(0, {1, 2});
+  fingers.Down(0, {1, 2});
   Frame();
-  Move(0, {-2, -1});  // three units left, as seen with the camera where it began
+  fingers.Move(0, {-2, -1});  // three units left, as seen with the camera where it began
   Frame();
   ExpectNear(CameraPosition(), {3, 0, -100});
   Frame();  // the finger rests: the camera stays
   ExpectNear(CameraPosition(), {3, 0, -100});
   const dh::Vec3 underFinger = dh::Camera::Main(world)->ScreenToWorldPoint(
-      {Fingers().Touches().front().position.x, Fingers().Touches().front().position.y, 0});
+      {fingers.Input().Touches().front().position.x, fingers.Input().Touches().front().position.y, 0});
   EXPECT_NEAR(underFinger.x, 1, 1e-4f);
 }
 
 // On this 1.6 screen the camera's range is the 4:3 one, -10 .. 30, moved in by 2 at both ends.
 TEST_F(BackgroundTest, CameraStopsAtThisScreensLimits) {
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Move(0, {-40, 0});
+  fingers.Move(0, {-40, 0});
   Frame();
   EXPECT_FLOAT_EQ(CameraPosition().x, 28);
-  Move(0, {40, 0});
+  fingers.Move(0, {40, 0});
   Frame();
   EXPECT_FLOAT_EQ(CameraPosition().x, -8);
 }
@@ -455,9 +444,9 @@ TEST_F(BackgroundTest, CameraStopsAtThisScreensLimits) {
 TEST_F(BackgroundTest, WithTheDrawerOpenTheCameraStaysDown) {
   router->drawerOpen = true;
   cameraObject->transform.SetPosition({0, -5.2f, -100});
-  Down(0, {0, -5.2f});
+  fingers.Down(0, {0, -5.2f});
   Frame();
-  Move(0, {-1, -5.2f});
+  fingers.Move(0, {-1, -5.2f});
   Frame();
   ExpectNear(CameraPosition(), {1, -5.2f, -100});
 }
@@ -492,23 +481,23 @@ TEST_F(InputControllerTest, CanceledTouchKeepsItsObjectForTheFingersNextTouch) {
   StandInProp* prop = Prop({0, 0, 0});
   StandInProp* other = Prop({6, 0, 0});
   Start();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
-  Fingers().FingerCancel(0);
+  fingers.Input().FingerCancel(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"})) << "a cancel lets nothing go";
 
-  Down(0, {3, 2});  // on nothing: the slot keeps the prop, and the move drags it again
+  fingers.Down(0, {3, 2});  // on nothing: the slot keeps the prop, and the move drags it again
   Frame();
-  Move(0, {2, 1});
+  fingers.Move(0, {2, 1});
   Frame();
   ExpectNear(PositionOf(*prop), {2, 2, -3});
-  Fingers().FingerCancel(0);
+  fingers.Input().FingerCancel(0);
   Frame();
 
-  Down(0, {6, 0});  // on another prop: it takes the slot
+  fingers.Down(0, {6, 0});  // on another prop: it takes the slot
   Frame();
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began", "prop began", "prop ended"}));
   ExpectNear(PositionOf(*prop), {2, 2, -3});
@@ -518,13 +507,13 @@ TEST_F(InputControllerTest, CanceledTouchKeepsItsObjectForTheFingersNextTouch) {
 TEST_F(InputControllerTest, DestroyedObjectCountsAsAnEmptySlot) {
   StandInProp* prop = Prop({0, 0, 0});
   Start();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
   world.Destroy(&prop->gameObject());
   Frame();
-  Move(0, {2, 2});
+  fingers.Move(0, {2, 2});
   Frame();
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"}));
   EXPECT_FALSE(router->touchedObjects[0]);
@@ -550,8 +539,8 @@ TEST_F(InputControllerTest, PropsHeldAtTheScreenEdgeScrollTheCameraOneStepEachPe
   Start();
   Camera_Controller& camera = *Camera_Controller::instance->Get();
   camera.rightScreenLimit = 1.45f;
-  Down(0, {7.7f, 1});
-  Down(1, {7.7f, -1});
+  fingers.Down(0, {7.7f, 1});
+  fingers.Down(1, {7.7f, -1});
   Frame();
 
   for (int i = 0; i < 5; ++i) world.Frame(dh::World::kFixedStep);
@@ -576,15 +565,15 @@ TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
   dh::GameObject* lamp = Object("lamp", 8, {-6, 0, 0});
   lamp->AddComponent<StandInTap>()->calls = &calls;
   Start();
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   Frame();
 
-  Down(stray, {6, 0});
+  fingers.Down(stray, {6, 0});
   Frame();
-  Move(stray, {-6, 0});
-  Move(0, {1, 1});
+  fingers.Move(stray, {-6, 0});
+  fingers.Move(0, {1, 1});
   Frame();
-  Fingers().FingerUp(stray);
+  fingers.Up(stray);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"}));
   ExpectNear(PositionOf(*other), {6, 0, 0});
@@ -592,7 +581,7 @@ TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
   for (int finger = 1; finger < Input_Controller::kFingerSlots; ++finger)
     EXPECT_FALSE(router->touchedObjects[finger]) << "slot " << finger;
 
-  Fingers().FingerUp(0);
+  fingers.Up(0);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began", "prop ended"}));
 }
@@ -616,11 +605,11 @@ TEST_F(InterfaceTest, NewTouchesWaitWhileTheFirstFingerIsOnTheInterface) {
   AddButton();
   Start();
 
-  Fingers().FingerDown(0, {50, 50});
-  Down(1, {0, 0});
+  fingers.Input().FingerDown(0, {50, 50});
+  fingers.Down(1, {0, 0});
   Frame();
   EXPECT_TRUE(calls.empty());
-  Move(1, {2, 2});
+  fingers.Move(1, {2, 2});
   Frame();
   ExpectNear(PositionOf(*prop), {0, 0, 0});
 }
@@ -630,8 +619,8 @@ TEST_F(InterfaceTest, StrayFingerOnTheInterfaceHoldsNoTouchBack) {
   AddButton();
   Start();
 
-  Fingers().FingerDown(12, {50, 50});
-  Down(1, {0, 0});
+  fingers.Input().FingerDown(12, {50, 50});
+  fingers.Down(1, {0, 0});
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"}));
 }

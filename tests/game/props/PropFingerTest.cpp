@@ -1,12 +1,11 @@
 // Props worked by simulated fingers through the touch router: picked up, carried, dropped, fallen
 // and settled, thrown into a bin or flushed; two fingers at once, each with its own prop.
 #include "PropScene.h"
-#include "engine/input/Input.h"
-#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SortingLayers.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
 #include "game/input/Input_Controller.h"
+#include "tests/game/GameTestKit.h"
 
 namespace props_test {
 namespace {
@@ -18,27 +17,10 @@ class PropFingers : public PropSceneTest {
   void SetUp() override {
     PropSceneTest::SetUp();
     world.System<dh::Screen>().SetSize(1280, 800);
-    dh::GameObject* camera = world.CreateObject("Main Camera");
-    camera->tag = "MainCamera";
-    camera->transform.SetPosition({0, 0, -100});
-    camera->AddComponent<dh::Camera>();
-    world.Awaken(camera);
-    dh::GameObject* input = world.CreateObject("Input");
-    router = input->AddComponent<Input_Controller>();
-    router->xScreenMin = -20;
-    router->xScreenMax = 20;
-    router->yScreenMax = 5;
-    world.Awaken(input);
+    world.Awaken(gametest::AddMainCamera(world));
+    router = gametest::AddRouter(world, -20, 20, 5);
+    world.Awaken(&router->gameObject());
   }
-
-  dh::Vec2 Screen(dh::Vec2 at) {
-    const dh::Vec3 p = dh::Camera::Main(world)->WorldToScreenPoint({at.x, at.y, 0});
-    return {p.x, p.y};
-  }
-  dh::Input& Fingers() { return world.System<dh::Input>(); }
-  void Down(int finger, dh::Vec2 at) { Fingers().FingerDown(finger, Screen(at)); }
-  void Move(int finger, dh::Vec2 to) { Fingers().FingerMove(finger, Screen(to)); }
-  void Up(int finger) { Fingers().FingerUp(finger); }
   // Two frames: the router moves what the fingers hold, then a physics step reports what lies under it.
   void Carry() {
     world.Frame(kFrame);
@@ -53,27 +35,28 @@ class PropFingers : public PropSceneTest {
     return -1;
   }
   void PutDown(Prop_Controller& prop, dh::Vec2 at, dh::Vec2 to) {
-    Down(0, at);
+    fingers.Down(0, at);
     world.Frame(kFrame);
-    Move(0, to);
+    fingers.Move(0, to);
     Carry();
-    Up(0);
+    fingers.Up(0);
     world.Frame(kFrame);
     ASSERT_TRUE(RunUntilSettled(prop));
   }
 
+  gametest::Fingers fingers{world};
   Input_Controller* router = nullptr;
 };
 
 TEST_F(PropFingers, AFingerPicksAPropCarriesItAndDropsItToFallAndSettle) {
   Surface(2, -3);
   Prop_Controller* prop = Prop({0, 2, -12});
-  Down(0, {0.3f, 2.3f});  // off the prop's centre
+  fingers.Down(0, {0.3f, 2.3f});  // off the prop's centre
   world.Frame(kFrame);
   ASSERT_TRUE(prop->isSelected);
   EXPECT_EQ(LayerOf(*prop), "Selected");
 
-  Move(0, {4, 0});
+  fingers.Move(0, {4, 0});
   Carry();
   // The lift vector (0, -1) keeps the prop one unit above the finger, wherever it was touched.
   EXPECT_NEAR(At(*prop).x, 4, 1e-3);
@@ -81,7 +64,7 @@ TEST_F(PropFingers, AFingerPicksAPropCarriesItAndDropsItToFallAndSettle) {
   EXPECT_FLOAT_EQ(At(*prop).z, -3);
   EXPECT_TRUE(Kinematic(*prop));
 
-  Up(0);
+  fingers.Up(0);
   world.Frame(kFrame);
   EXPECT_FALSE(prop->isSelected);
   EXPECT_EQ(LayerOf(*prop), "Floor20");
@@ -98,29 +81,29 @@ TEST_F(PropFingers, TwoFingersEachCarryTheirOwnProp) {
   ENV_Bin* bin = Bin({-6, 0, 0}, true);
   Prop_Controller* cup = Prop({3, 2, -11}, "Untagged", "Cup");
   Prop_Controller* wrapper = Prop({-3, 2, -11}, "Untagged", "Wrapper");
-  Down(0, {3, 2});
-  Down(1, {-3, 2});
+  fingers.Down(0, {3, 2});
+  fingers.Down(1, {-3, 2});
   world.Frame(kFrame);
   ASSERT_TRUE(cup->isSelected && wrapper->isSelected);
 
-  Move(0, {6, -1});
-  Move(1, {-6, -1});
+  fingers.Move(0, {6, -1});
+  fingers.Move(1, {-6, -1});
   Carry();
   EXPECT_NEAR(At(*cup).x, 6, 1e-3);
   EXPECT_NEAR(At(*wrapper).x, -6, 1e-3);
   EXPECT_TRUE(wrapper->overOpenBin);
   EXPECT_FALSE(cup->overOpenBin);
 
-  Up(1);
+  fingers.Up(1);
   world.Frame(kFrame);
   EXPECT_FALSE(wrapper->gameObject().ActiveSelf()) << "thrown into the bin";
   EXPECT_TRUE(bin->myParticleSystem->IsPlaying());
   EXPECT_TRUE(cup->isSelected) << "the other finger still carries its prop";
 
-  Move(0, {7, -1});
+  fingers.Move(0, {7, -1});
   Carry();
   EXPECT_NEAR(At(*cup).x, 7, 1e-3);
-  Up(0);
+  fingers.Up(0);
   world.Frame(kFrame);
   ASSERT_TRUE(RunUntilSettled(*cup));
   EXPECT_EQ(LayerOf(*cup), "Floor01");
@@ -130,12 +113,12 @@ TEST_F(PropFingers, TwoFingersEachCarryTheirOwnProp) {
 TEST_F(PropFingers, ToiletPaperCarriedToTheToiletIsFlushed) {
   dh::GameObject* toilet = Toilet({5, 0, 0});
   Prop_Controller* sheet = Prop({0, 0, -11}, std::string(Tag::kToiletPaper));
-  Down(0, {0, 0});
+  fingers.Down(0, {0, 0});
   world.Frame(kFrame);
-  Move(0, {5, -1});
+  fingers.Move(0, {5, -1});
   Carry();
   ASSERT_TRUE(sheet->overToilet);
-  Up(0);
+  fingers.Up(0);
   world.Frame(kFrame);
   EXPECT_FALSE(sheet->gameObject().ActiveSelf());
   EXPECT_TRUE(sheet->propSavedState.isDisabled);
@@ -156,11 +139,11 @@ TEST_F(PropFingers, ThePropPutDownLastIsDrawnOverTheOthersAndACarriedOneOverAll)
   EXPECT_GT(DrawIndex(*plate), DrawIndex(*cup)) << "put down last, drawn over";
   EXPECT_GT(DrawIndex(*cup), DrawIndex(*jar)) << "the floor's layer lies before the shelves'";
 
-  Down(0, {2.2f, -2.5f});  // where the plate overlaps the cup
+  fingers.Down(0, {2.2f, -2.5f});  // where the plate overlaps the cup
   world.Frame(kFrame);
   ASSERT_TRUE(plate->isSelected) << "the finger picks the prop drawn in front";
   EXPECT_FALSE(cup->isSelected);
-  Down(1, {0, 2});
+  fingers.Down(1, {0, 2});
   world.Frame(kFrame);
   ASSERT_TRUE(jar->isSelected);
   // Both carried props come after every resting one, the jar now over the cup it lay behind.

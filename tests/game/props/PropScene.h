@@ -23,6 +23,7 @@
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Foot.h"
 #include "game/state/PERSISTENCE.h"
+#include "tests/game/GameTestKit.h"
 
 namespace props_test {
 
@@ -52,32 +53,13 @@ class PropSceneTest : public ::testing::Test {
   /// A trigger box on `layer`, live at once.
   dh::GameObject* Area(const std::string& name, dh::Vec3 at, dh::Vec2 size, int layer = 0,
                        const std::string& tag = "Untagged") {
-    dh::GameObject* o = world.CreateObject(name);
-    o->tag = tag;
-    o->layer = layer;
-    o->transform.SetPosition(at);
-    auto* box = o->AddComponent<dh::BoxCollider2D>();
-    box->size = size;
-    box->isTrigger = true;
-    world.Awaken(o);
-    return o;
+    return gametest::AddTrigger(world, name, tag, layer, at, size);
   }
 
   /// A landing surface 20 units wide whose floor line is `y`.
   dh::GameObject* Surface(int level, float y, Carries carries = Carries::Both, int layer = Layer::kFloor,
                           const std::string& tag = "Untagged") {
-    dh::GameObject* o = world.CreateObject("Floor" + std::to_string(level));
-    o->tag = tag;
-    o->layer = layer;
-    o->transform.SetPosition({0, y, 0});
-    auto* box = o->AddComponent<dh::BoxCollider2D>();
-    box->size = {20, 0.2f};
-    box->isTrigger = true;
-    auto* floor = o->AddComponent<ENV_FloorCollider>();
-    floor->floorColliderLevel = level;
-    floor->collidesWith = carries;
-    world.Awaken(o);
-    return o;
+    return gametest::AddFloor(world, level, carries, {0, y, 0}, {20, 0.2f}, layer, tag);
   }
 
   /// A resting prop under the prop list: a 1 x 1 box, a body, a sorting group, a sound and a foot
@@ -95,9 +77,7 @@ class PropSceneTest : public ::testing::Test {
     o->AddComponent<dh::AudioSource>()->clip = std::make_shared<dh::AudioClip>();
     dh::GameObject* foot = world.CreateObject("Foot", o);
     foot->transform.SetLocalPosition({0, -0.5f, 0});
-    auto* sensor = foot->AddComponent<dh::BoxCollider2D>();
-    sensor->size = {0.8f, 0.1f};
-    sensor->isTrigger = true;
+    gametest::AddTriggerBox(*foot, {0.8f, 0.1f});
     foot->AddComponent<Prop_Foot>();
     auto* prop = o->AddComponent<Prop_Controller>();
     prop->floorOffset = 0.5f;

@@ -4,20 +4,16 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/MethodCall.h"
-#include "engine/core/World.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/scene/EngineComponents.h"
-#include "engine/scene/ObjectIds.h"
-#include "engine/scene/SceneBuild.h"
-#include "game/core/GameComponents.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/ENV_Bin.h"
 #include "game/props/ENV_SurfaceEdge.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Foot.h"
+#include "tests/game/GameTestKit.h"
 
 namespace {
 
@@ -64,30 +60,15 @@ std::string RoomJson() {
   ]})";
 }
 
-class PropSceneFile : public ::testing::Test {
+class PropSceneFile : public gametest::MemoryBuildTest {
  protected:
-  dh::World world;
-
   void SetUp() override {
-    RegisterEngineComponentsAndGame();
-    dh::ContentFolder content("/nonexistent-content");
-    content.AddMemoryFile("room/build.json", R"({"name": "Room", "scenes": ["room/room.json"],
-      "sprites": {"binOpen": {}, "binClosed": {}},
-      "sounds": {"pick": {}, "lidUp": {}, "lidDown": {}, "flush": {}}})");
-    content.AddMemoryFile("room/room.json", RoomJson());
-    dh::Problems problems;
-    build_ = dh::SceneBuild::Open(content, "room", registry_, problems);
-    ASSERT_TRUE(problems.Empty()) << problems.List()[0].Text();
-    build_->Install(world);
-    std::vector<std::string> loadProblems = world.Scenes().LoadNow(0);
-    ASSERT_TRUE(loadProblems.empty()) << loadProblems[0];
-    world.Frame(kFrame);
-  }
-
-  template <class T>
-  T* Find(const std::string& path) {
-    dh::GameObject* o = world.System<dh::ObjectIds>().Find(path);
-    return o ? o->GetComponent<T>() : nullptr;
+    Play("room",
+         {{"room/build.json", R"({"name": "Room", "scenes": ["room/room.json"],
+            "sprites": {"binOpen": {}, "binClosed": {}},
+            "sounds": {"pick": {}, "lidUp": {}, "lidDown": {}, "flush": {}}})"},
+          {"room/room.json", RoomJson()}},
+         kFrame);
   }
 
   void CarryAndRelease(Prop_Controller& prop, dh::Vec2 to) {
@@ -101,15 +82,6 @@ class PropSceneFile : public ::testing::Test {
     for (int i = 0; i < 200 && prop.hasBeenReleased; ++i) world.Frame(kFrame);
     return !prop.hasBeenReleased;
   }
-
- private:
-  void RegisterEngineComponentsAndGame() {
-    dh::RegisterEngineComponents(registry_);
-    RegisterGameComponents(registry_);
-  }
-
-  dh::ComponentRegistry registry_;
-  std::shared_ptr<dh::SceneBuild> build_;
 };
 
 TEST_F(PropSceneFile, SceneDataSetsUpPropsSurfacesAndTheBin) {
