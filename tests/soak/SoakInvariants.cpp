@@ -1,0 +1,235 @@
+#include "SoakInvariants.h"
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
+#include "SoakWorld.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SortingLayers.h"
+#include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
+#include "game/dolls/PERSIST_DOLLS.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Controller.h"
+
+namespace soak {
+
+namespace {
+
+bool Finite(dh::Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+std::string Describe(dh::Vec3 v) {
+  std::ostringstream out;
+  out << "(" << v.x << ", " << v.y << ", " << v.z << ")";
+  return out.str();
+}
+
+// The object and its path of parents, for messages: "Props/Cup".
+std::string NameOf(const dh::GameObject& object) {
+  std::string name = object.name;
+  for (const dh::GameObject* o = object.Parent(); o; o = o->Parent()) name = o->name + "/" + name;
+  return name;
+}
+
+dh::Bounds2D Union(dh::Bounds2D a, dh::Bounds2D b) {
+  return {{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y)},
+          {std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y)}};
+}
+
+bool Overlap(const dh::Bounds2D& a, const dh::Bounds2D& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+bool TaggedAsDisposer(const dh::GameObject& object) {
+  for (const dh::GameObject* o = &object; o; o = o->Parent())
+    if (o->tag == Tag::kBin || o->tag == Tag::kToilet || o->tag == Tag::kDollFace) return true;
+  return false;
+}
+
+// ---- draw order: each item's path of sort keys, outermost sorting group first, itself last ----
+
+struct SortStep {
+  const void* unit;  // the group, or the item itself
+  int layer, order;
+  float depth;
+};
+
+std::vector<SortStep> SortPath(const dh::DrawItem& item, const dh::SortingLayers& layers) {
+  std::vector<SortStep> path{{&item, item.layerIndex, item.order, item.depth}};
+  for (const dh::GameObject* o = item.object; o; o = o->Parent()) {
+    for (const dh::SortingGroup* g : o->GetComponents<dh::SortingGroup>()) {
+      if (!g->IsActiveAndEnabled()) continue;
+      path.push_back({g, layers.Index(g->sortingLayerName), g->sortingOrder, o->transform.Position().z});
+      break;
+    }
+  }
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
+// Whether b is drawn behind a, which the list says comes first.
+bool DrawnBehind(const SortStep& b, const SortStep& a) {
+  if (b.layer != a.layer) return b.layer < a.layer;
+  if (b.order != a.order) return b.order < a.order;
+  return b.depth > a.depth;
+}
+
+std::string ItemName(const dh::DrawItem& item) {
+  return item.object ? NameOf(*item.object) : "an item of no object";
+}
+
+}  // namespace
+
+SoakInvariants::SoakInvariants(dh::World& world, const LoadWatch& loads) : world_(world), loads_(loads) {}
+
+std::string SoakInvariants::Check() {
+  const bool loaded = loads_.Count() != loadsSeen_;
+  GrowSceneBounds(loaded);
+  std::string broken = CheckObjects();
+  if (broken.empty()) broken = CheckDolls();
+  if (broken.empty()) broken = CheckProps();
+  if (broken.empty()) broken = CheckDrawList();
+  loadsSeen_ = loads_.Count();
+  return broken;
+}
+
+std::string SoakInvariants::CheckObjects() const {
+  for (const auto& object : world_.Objects()) {
+    if (object->IsDestroyed()) continue;
+    const dh::Transform& t = object->transform;
+    const dh::Vec3 p = t.Position();
+    if (!Finite(p) || !std::isfinite(t.Rotation()) || !Finite(t.LossyScale()))
+      return NameOf(*object) + " has a position, rotation or scale that is not a number: position " +
+             Describe(p) + ", scale " + Describe(t.LossyScale());
+    if (std::abs(p.x) > kFarAway || std::abs(p.y) > kFarAway || std::abs(p.z) > kFarAway)
+      return NameOf(*object) + " is lost far away at " + Describe(p);
+  }
+  return {};
+}
+
+// Fixtures count from each load on (the ones a scene starts with); the camera's view every frame.
+void SoakInvariants::GrowSceneBounds(bool withFixtures) {
+  auto grow = [this](dh::Bounds2D b) {
+    scenes_ = haveBounds_ ? Union(scenes_, b) : b;
+    haveBounds_ = true;
+  };
+  if (const dh::Camera* camera = dh::Camera::Main(world_)) {
+    const dh::Vec2 c = camera->transform().Position().xy();
+    const dh::Vec2 half{camera->HalfWidth(), camera->orthographicSize};
+    grow({c - half, c + half});
+  }
+  if (!withFixtures) return;
+  for (const dh::Collider2D* c : world_.FindObjectsOfType<dh::Collider2D>())
+    if (KindOf(c->gameObject()) == ObjectKind::Fixture) grow(c->Bounds());
+}
+
+bool SoakInvariants::InsideScenes(const dh::GameObject& object) const {
+  if (!haveBounds_) return true;
+  const dh::Vec2 p = object.transform.Position().xy();
+  return p.x >= scenes_.min.x - kSceneMargin && p.x <= scenes_.max.x + kSceneMargin &&
+         p.y >= scenes_.min.y - kSceneMargin && p.y <= scenes_.max.y + kSceneMargin;
+}
+
+std::string SoakInvariants::CheckDolls() {
+  PERSIST_DOLLS* list = PERSIST_DOLLS::instance->Get();
+  if (!list) return sawDollList_ ? "the doll list is gone" : "";
+  sawDollList_ = true;
+  for (std::size_t i = 0; i < list->allDolls.size(); ++i) {
+    const dh::GameObject* doll = list->allDolls[i].Get();
+    const std::string which = "doll " + std::to_string(i) + " of the doll list";
+    if (!doll) return which + " no longer exists";
+    const Doll_Controller* c = doll->GetComponent<Doll_Controller>();
+    if (!c) return which + " (" + NameOf(*doll) + ") has no Doll_Controller";
+    if (c->isSelected || c->OnChair || c->OnBed || c->inCar || c->isInCD || c->overCharacterDrawer) continue;
+    if (!doll->ActiveInHierarchy())
+      return which + " (" + NameOf(*doll) + ") is switched off but not held, seated, in bed, in a car or in the drawer";
+    if (!InsideScenes(*doll))
+      return which + " (" + NameOf(*doll) + ") is loose outside every scene played, at " +
+             Describe(doll->transform.Position());
+  }
+  return {};
+}
+
+bool SoakInvariants::OverDisposer(const dh::GameObject& prop) const {
+  if (const Prop_Controller* c = prop.GetComponent<Prop_Controller>()) {
+    if ((c->overOpenBin && c->binObject) || (c->overToilet && c->toiletObject) || c->overDollFace) return true;
+  }
+  const dh::BoxCollider2D* box = prop.GetComponent<dh::BoxCollider2D>();
+  if (!box) return false;
+  const dh::Bounds2D bounds = box->Bounds();
+  for (const dh::Collider2D* other : world_.FindObjectsOfType<dh::Collider2D>())
+    if (TaggedAsDisposer(other->gameObject()) && Overlap(bounds, other->Bounds())) return true;
+  return false;
+}
+
+int SoakInvariants::EatingEvents() const {
+  int n = 0;
+  for (const auto& e : world_.GetAnalytics().Memory().Events())
+    if (e.name == "FoodEaten" || e.name == "DrinkFinished") ++n;
+  return n;
+}
+
+std::string SoakInvariants::CheckProps() {
+  PERSIST_PROPS* list = PERSIST_PROPS::instance->Get();
+  if (!list) return sawPropList_ ? "the prop list is gone" : "";
+  sawPropList_ = true;
+  const bool loaded = loads_.Count() != loadsSeen_;
+  const int eating = EatingEvents();
+  const bool ateThisFrame = eating != eatingEvents_;
+  eatingEvents_ = eating;
+  std::vector<PropSeen> now(list->allProps.size());
+  for (std::size_t i = 0; i < list->allProps.size(); ++i) {
+    const dh::GameObject* prop = list->allProps[i].Get();
+    const PropSeen* before = i < props_.size() ? &props_[i] : nullptr;
+    const std::string which = "prop " + std::to_string(i) + " of the prop list";
+    if (!prop) {
+      // A prop that stayed with its scene (it never took the run-wide parent) goes with it.
+      if (loaded && before && before->object && !before->kept) continue;
+      return which + " no longer exists";
+    }
+    if (!prop->GetComponent<Prop_Controller>()) return which + " (" + NameOf(*prop) + ") has no Prop_Controller";
+    PropSeen& seen = now[i];
+    seen = {prop, prop->ActiveSelf(), prop->KeptAcrossLoads(), false};
+    const bool switchedOff = before && before->object == prop && before->active && !seen.active;
+    // Only a carried prop can be dropped into a disposer, so only carried ones are looked at
+    // (the frame before a drop as well as the frame of it: the drop may end the contact).
+    const bool held = prop->GetComponent<Prop_Controller>()->isSelected;
+    seen.overDisposer = (held || switchedOff) && OverDisposer(*prop);
+    if (switchedOff && !seen.overDisposer && !before->overDisposer && !ateThisFrame)
+      return which + " (" + NameOf(*prop) + ") was switched off away from any bin, toilet or face, at " +
+             Describe(prop->transform.Position());
+  }
+  props_ = std::move(now);
+  return {};
+}
+
+std::string SoakInvariants::CheckDrawList() const {
+  const dh::DrawList& list = world_.System<dh::RenderSystem>().LastDrawList();
+  const dh::SortingLayers& layers = world_.System<dh::SortingLayers>();
+  for (std::size_t i = 0; i < list.items.size(); ++i) {
+    const bool image = list.items[i].kind == dh::DrawKind::Image;
+    if (image != (i >= list.worldCount))
+      return "draw item " + std::to_string(i) + " (" + ItemName(list.items[i]) + ") is on the wrong side of the interface";
+  }
+  std::vector<SortStep> previous;
+  for (std::size_t i = 0; i < list.worldCount; ++i) {
+    std::vector<SortStep> path = SortPath(list.items[i], layers);
+    std::size_t level = 0;
+    while (level < previous.size() && level < path.size() && previous[level].unit == path[level].unit) ++level;
+    if (i > 0 && level < previous.size() && level < path.size() && DrawnBehind(path[level], previous[level]))
+      return "the draw list is out of order: " + ItemName(list.items[i]) + " is drawn after " +
+             ItemName(list.items[i - 1]) + " but sorts behind it";
+    previous = std::move(path);
+  }
+  return {};
+}
+
+}  // namespace soak

@@ -1,0 +1,66 @@
+#pragma once
+// What must hold after every frame of play, whatever the fingers did:
+//  - every doll of the doll list exists and is held, seated, in a bed, in a car, in the drawer, or
+//    else active and inside the scenes played so far;
+//  - every prop of the prop list exists (a prop left behind with the scene it belonged to is
+//    allowed to go with it), and a listed prop is switched off only over a bin, a toilet or a
+//    doll's face (eating);
+//  - no object has a position, rotation or scale that is not a finite number, or lies absurdly far;
+//  - the draw list is in drawing order: world items by sorting layer, order in layer and depth,
+//    sorting groups as units, then interface images.
+// Later behaviour is held to account by adding invariants here; the player stays as it is.
+#include <string>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/physics/Bounds2D.h"
+
+namespace dh {
+class GameObject;
+class World;
+}  // namespace dh
+
+namespace soak {
+
+class LoadWatch;
+
+class SoakInvariants {
+ public:
+  SoakInvariants(dh::World& world, const LoadWatch& loads);
+
+  /// Checks everything after a frame; the first broken invariant as a sentence, or empty.
+  std::string Check();
+
+  /// Farther than this from the origin, in world units, counts as lost in space.
+  static constexpr float kFarAway = 1e4f;
+  /// How far beyond the scenes' fixtures and views a loose doll may be before it counts as lost.
+  static constexpr float kSceneMargin = 5;
+
+ private:
+  struct PropSeen {
+    const dh::GameObject* object = nullptr;
+    bool active = false;
+    bool kept = false;          // its tree survives scene loads
+    bool overDisposer = false;  // over a bin, a toilet or a face in that frame
+  };
+
+  std::string CheckObjects() const;
+  std::string CheckDolls();
+  std::string CheckProps();
+  std::string CheckDrawList() const;
+  void GrowSceneBounds(bool withFixtures);
+  bool InsideScenes(const dh::GameObject& object) const;
+  bool OverDisposer(const dh::GameObject& prop) const;
+  int EatingEvents() const;
+
+  dh::World& world_;
+  const LoadWatch& loads_;
+  int loadsSeen_ = -1;
+  bool haveBounds_ = false;
+  dh::Bounds2D scenes_;
+  bool sawDollList_ = false, sawPropList_ = false;
+  std::vector<PropSeen> props_;
+  int eatingEvents_ = 0;
+};
+
+}  // namespace soak

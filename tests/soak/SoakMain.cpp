@@ -1,0 +1,144 @@
+// The soak: seeded random play on a build, episode after episode, with the invariants checked
+// after every frame. A broken invariant, a crash or a sanitizer report names the episode's seed
+// and the frame, and the command that replays exactly that episode.
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "SoakInvariants.h"
+#include "SoakOptions.h"
+#include "SoakPlayer.h"
+#include "SoakWorld.h"
+#include "engine/core/World.h"
+#include "engine/scene/EngineComponents.h"
+#include "engine/scene/SceneBuild.h"
+#include "game/core/GameComponents.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define DH_SOAK_SANITIZED 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define DH_SOAK_SANITIZED 1
+#endif
+#ifdef DH_SOAK_SANITIZED
+extern "C" void __sanitizer_set_death_callback(void (*callback)(void));
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Where play is, for the last words of a crash; written before every frame.
+volatile uint64_t g_seed = 0;
+volatile int g_frame = 0;
+
+void SayWhere() {
+  char line[160];
+  const int n = std::snprintf(line, sizeof line, "\nsoak: stopped in episode seed %llu at frame %d\n",
+                              static_cast<unsigned long long>(g_seed), g_frame);
+  if (n > 0) (void)!write(STDERR_FILENO, line, static_cast<std::size_t>(n));
+}
+
+void OnFatalSignal(int signal) {
+  SayWhere();
+  std::signal(signal, SIG_DFL);
+  std::raise(signal);
+}
+
+void SayWhereOnCrash() {
+#ifdef DH_SOAK_SANITIZED
+  __sanitizer_set_death_callback(SayWhere);  // the sanitizers own the fatal signals
+#else
+  for (int s : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL}) std::signal(s, OnFatalSignal);
+#endif
+}
+
+// The shipped main build once it exists, the soak's own small build until then.
+std::filesystem::path DefaultBuild() {
+  const std::filesystem::path source = DH_SOURCE_DIR;
+  if (std::filesystem::exists(source / "content/main/build.json")) return source / "content/main";
+  return source / "tests/soak/content/soakhouse";
+}
+
+struct Totals {
+  int episodes = 0;
+  long long frames = 0;
+  int loads = 0;
+};
+
+// Plays one episode; false when an invariant broke (the message is printed).
+bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uint64_t seed, int frames,
+                 Totals& totals) {
+  g_seed = seed;
+  g_frame = 0;
+  dh::World world(seed);
+  build.Install(world);
+  soak::LoadWatch loads(world);
+  soak::SoakPlayer player(world, loads, seed);
+  soak::SoakInvariants invariants(world, loads);
+  const std::string replay = "dh_soak --build " + buildShown + " --seed " + std::to_string(seed);
+  const std::vector<std::string> problems = world.Scenes().LoadNow(player.FirstScene());
+  if (!problems.empty()) {
+    std::cerr << "soak: the build's first scene does not load (" << replay << "):\n";
+    for (const std::string& p : problems) std::cerr << "  " << p << "\n";
+    return false;
+  }
+  for (int frame = 1; frame <= frames; ++frame) {
+    g_frame = frame;
+    player.BeforeFrame();
+    world.Frame(1.0 / 60.0);
+    if (std::string broken = invariants.Check(); !broken.empty()) {
+      std::cerr << "soak: FAILED in episode seed " << seed << " at frame " << frame << ": " << broken
+                << "\n  replay: " << replay << " --frames " << frame << "\n";
+      return false;
+    }
+  }
+  ++totals.episodes;
+  totals.frames += frames;
+  totals.loads += loads.Count();
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  const std::optional<soak::SoakOptions> options = soak::ParseOptions(argc, argv, error);
+  if (!options) {
+    if (!error.empty()) std::cerr << "dh_soak: " << error << "\n";
+    std::cerr << soak::Usage();
+    return error.empty() ? 0 : 2;
+  }
+  const std::filesystem::path folder = options->build.empty() ? DefaultBuild() : std::filesystem::path(options->build);
+  dh::ComponentRegistry registry;
+  dh::RegisterEngineComponents(registry);
+  RegisterGameComponents(registry);
+  dh::Problems problems;
+  const std::shared_ptr<dh::SceneBuild> build = dh::SceneBuild::Open(folder, registry, problems);
+  if (build && problems.Empty()) problems = dh::CheckBuild(*build);  // every scene, before any play
+  if (!build || !problems.Empty()) {
+    std::cerr << "dh_soak: the build " << folder.string() << " cannot be played:\n";
+    for (const std::string& p : problems.Texts()) std::cerr << "  " << p << "\n";
+    return 2;
+  }
+  SayWhereOnCrash();
+  Totals totals;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options->seconds));
+  uint64_t seed = options->seed;
+  do {
+    const int frames = options->frames.value_or(options->episodeFrames);
+    if (!PlayEpisode(*build, folder.string(), seed++, frames, totals)) return 1;
+  } while (!options->frames && Clock::now() < end);
+  std::cout << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
+            << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads
+            << " scene loads; every invariant held\n";
+  return 0;
+}

@@ -1,0 +1,90 @@
+#include "SoakOptions.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+namespace soak {
+
+namespace {
+
+// A number in full, or nothing: "12abc" and "" are mistakes, not 12 and 0.
+template <class T>
+std::optional<T> Number(const std::string& text) {
+  try {
+    std::size_t used = 0;
+    T value;
+    if constexpr (std::is_same_v<T, double>) value = std::stod(text, &used);
+    else if constexpr (std::is_same_v<T, uint64_t>) value = std::stoull(text, &used);
+    else value = std::stoi(text, &used);
+    if (used != text.size()) return std::nullopt;
+    return value;
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+const char* Usage() {
+  return "usage: dh_soak [--build FOLDER] [--seconds S] [--seed N] [--episode-frames N]\n"
+         "               [--frames N]\n"
+         "  --seconds S         keep playing new episodes for S seconds of wall time; without it\n"
+         "                      DH_SOAK_SECONDS, else --default-seconds, else 10\n"
+         "  --seed N            seed of the first episode; episode k plays seed N+k\n"
+         "  --episode-frames N  frames per episode (default 6000)\n"
+         "  --frames N          replay: one episode of N frames from --seed, then stop\n";
+}
+
+std::optional<SoakOptions> ParseOptions(int argc, char** argv, std::string& error) {
+  SoakOptions options;
+  std::optional<double> seconds, defaultSeconds, envSeconds;
+  if (const char* env = std::getenv("DH_SOAK_SECONDS"); env && *env) {
+    envSeconds = Number<double>(env);
+    if (!envSeconds || *envSeconds < 0) {
+      error = "DH_SOAK_SECONDS must be a number of seconds, not '" + std::string(env) + "'";
+      return std::nullopt;
+    }
+  }
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view flag = argv[i];
+    if (flag == "--help") {
+      error.clear();
+      return std::nullopt;
+    }
+    if (i + 1 >= argc) {
+      error = "'" + std::string(flag) + "' needs a value";
+      return std::nullopt;
+    }
+    const std::string value = argv[++i];
+    bool ok = true;
+    if (flag == "--build") {
+      options.build = value;
+    } else if (flag == "--seconds" || flag == "--default-seconds") {
+      auto v = Number<double>(value);
+      ok = v && *v >= 0;
+      if (ok) (flag == "--seconds" ? seconds : defaultSeconds) = v;
+    } else if (flag == "--seed") {
+      auto v = Number<uint64_t>(value);
+      ok = v.has_value();
+      if (ok) options.seed = *v;
+    } else if (flag == "--episode-frames" || flag == "--frames") {
+      auto v = Number<int>(value);
+      ok = v && *v > 0;
+      if (ok && flag == "--frames") options.frames = *v;
+      if (ok && flag == "--episode-frames") options.episodeFrames = *v;
+    } else {
+      error = "unknown option '" + std::string(flag) + "'";
+      return std::nullopt;
+    }
+    if (!ok) {
+      error = "'" + value + "' is not a valid value for " + std::string(flag);
+      return std::nullopt;
+    }
+  }
+  // The command line wins, then the environment, then the default the caller (CTest) chose.
+  options.seconds = seconds.value_or(envSeconds.value_or(defaultSeconds.value_or(options.seconds)));
+  return options;
+}
+
+}  // namespace soak
