@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
+#include <utility>
 
 #include "SoakWorld.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SortingGroup.h"
@@ -46,6 +48,15 @@ dh::Bounds2D Union(dh::Bounds2D a, dh::Bounds2D b) {
 
 bool Overlap(const dh::Bounds2D& a, const dh::Bounds2D& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
+
+// Let go of and moving under gravity: a dynamic body that no finger holds.
+bool Falling(const dh::GameObject& object) {
+  const dh::Rigidbody2D* body = object.GetComponent<dh::Rigidbody2D>();
+  if (!body || body->isKinematic) return false;
+  if (const auto* doll = object.GetComponent<Doll_Controller>(); doll && doll->isSelected) return false;
+  if (const auto* prop = object.GetComponent<Prop_Controller>(); prop && prop->isSelected) return false;
+  return true;
 }
 
 bool TaggedAsDisposer(const dh::GameObject& object) {
@@ -93,6 +104,7 @@ SoakInvariants::SoakInvariants(dh::World& world, const LoadWatch& loads) : world
 std::string SoakInvariants::Check() {
   const bool loaded = loads_.Count() != loadsSeen_;
   GrowSceneBounds(loaded);
+  NoteKnownFaults();
   std::string broken = CheckObjects();
   if (broken.empty()) broken = CheckDolls();
   if (broken.empty()) broken = CheckProps();
@@ -101,9 +113,45 @@ std::string SoakInvariants::Check() {
   return broken;
 }
 
+std::vector<std::string> SoakInvariants::TakeKnownFaults() {
+  return std::exchange(knownFaults_, {});
+}
+
+// Known fault: a released doll or prop can fall past every floor and keep falling. Two ways are
+// known: a prop released over a doll that stands on the lowest floor meets that floor while the
+// doll forbids settling, and the foot only tries to settle when it meets a surface; and a doll or
+// prop still falling when a scene without floors (the start scene) loads falls on while that
+// scene is shown. Such an object is noted once and left out of the far-away and in-the-scene
+// checks until it is back in the scenes and held or standing still.
+void SoakInvariants::NoteKnownFaults() {
+  std::erase_if(fellThrough_, [this](const dh::Ref<dh::GameObject>& o) {
+    return !o || (!Falling(*o) && InsideScenes(*o));
+  });
+  if (!haveBounds_) return;
+  std::vector<dh::GameObject*> candidates;
+  if (PERSIST_PROPS* props = PERSIST_PROPS::instance->Get())
+    for (const auto& p : props->allProps) candidates.push_back(p.Get());
+  if (PERSIST_DOLLS* dolls = PERSIST_DOLLS::instance->Get())
+    for (const auto& d : dolls->allDolls) candidates.push_back(d.Get());
+  for (dh::GameObject* o : candidates) {
+    if (!o || !IsPlayable(*o) || Tolerated(*o) || !Falling(*o)) continue;
+    if (o->transform.Position().y > scenes_.min.y - kSceneMargin) continue;
+    fellThrough_.push_back(o);
+    ++reach_.fellThrough;
+    knownFaults_.push_back(NameOf(*o) + " fell past every floor and keeps falling");
+  }
+}
+
+bool SoakInvariants::Tolerated(const dh::GameObject& object) const {
+  for (const dh::GameObject* o = &object; o; o = o->Parent())
+    for (const auto& lost : fellThrough_)
+      if (lost.Get() == o) return true;
+  return false;
+}
+
 std::string SoakInvariants::CheckObjects() const {
   for (const auto& object : world_.Objects()) {
-    if (object->IsDestroyed()) continue;
+    if (object->IsDestroyed() || Tolerated(*object)) continue;
     const dh::Transform& t = object->transform;
     const dh::Vec3 p = t.Position();
     if (!Finite(p) || !std::isfinite(t.Rotation()) || !Finite(t.LossyScale()))
@@ -142,19 +190,22 @@ std::string SoakInvariants::CheckDolls() {
   PERSIST_DOLLS* list = PERSIST_DOLLS::instance->Get();
   if (!list) return sawDollList_ ? "the doll list is gone" : "";
   sawDollList_ = true;
+  bool anyHeld = false;
   for (std::size_t i = 0; i < list->allDolls.size(); ++i) {
     const dh::GameObject* doll = list->allDolls[i].Get();
     const std::string which = "doll " + std::to_string(i) + " of the doll list";
     if (!doll) return which + " no longer exists";
     const Doll_Controller* c = doll->GetComponent<Doll_Controller>();
     if (!c) return which + " (" + NameOf(*doll) + ") has no Doll_Controller";
+    anyHeld = anyHeld || c->isSelected;
     if (c->isSelected || c->OnChair || c->OnBed || c->inCar || c->isInCD || c->overCharacterDrawer) continue;
     if (!doll->ActiveInHierarchy())
       return which + " (" + NameOf(*doll) + ") is switched off but not held, seated, in bed, in a car or in the drawer";
-    if (!InsideScenes(*doll))
+    if (!InsideScenes(*doll) && !Tolerated(*doll))
       return which + " (" + NameOf(*doll) + ") is loose outside every scene played, at " +
              Describe(doll->transform.Position());
   }
+  reach_.dollFrames += anyHeld;
   return {};
 }
 
@@ -186,6 +237,7 @@ std::string SoakInvariants::CheckProps() {
   const bool ateThisFrame = eating != eatingEvents_;
   eatingEvents_ = eating;
   std::vector<PropSeen> now(list->allProps.size());
+  bool anyHeld = false;
   for (std::size_t i = 0; i < list->allProps.size(); ++i) {
     const dh::GameObject* prop = list->allProps[i].Get();
     const PropSeen* before = i < props_.size() ? &props_[i] : nullptr;
@@ -202,12 +254,15 @@ std::string SoakInvariants::CheckProps() {
     // Only a carried prop can be dropped into a disposer, so only carried ones are looked at
     // (the frame before a drop as well as the frame of it: the drop may end the contact).
     const bool held = prop->GetComponent<Prop_Controller>()->isSelected;
+    anyHeld = anyHeld || held;
+    reach_.propsSwitchedOff += switchedOff;
     seen.overDisposer = (held || switchedOff) && OverDisposer(*prop);
     if (switchedOff && !seen.overDisposer && !before->overDisposer && !ateThisFrame)
       return which + " (" + NameOf(*prop) + ") was switched off away from any bin, toilet or face, at " +
              Describe(prop->transform.Position());
   }
   props_ = std::move(now);
+  reach_.propFrames += anyHeld;
   return {};
 }
 

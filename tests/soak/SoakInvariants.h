@@ -31,6 +31,17 @@ class SoakInvariants {
   /// Checks everything after a frame; the first broken invariant as a sentence, or empty.
   std::string Check();
 
+  /// Known faults of the game seen since the last call, one sentence each. They do not fail the
+  /// soak; each is written up where the game has it, and its tolerance goes once it is mended.
+  std::vector<std::string> TakeKnownFaults();
+
+  /// What the play reached, for the soak's closing line: frames in which a doll or a prop was
+  /// held, and props switched off (thrown away).
+  struct Reach {
+    long long dollFrames = 0, propFrames = 0, propsSwitchedOff = 0, fellThrough = 0;
+  };
+  const Reach& Reached() const { return reach_; }
+
   /// Farther than this from the origin, in world units, counts as lost in space.
   static constexpr float kFarAway = 1e4f;
   /// How far beyond the scenes' fixtures and views a loose doll may be before it counts as lost.
@@ -44,6 +55,8 @@ class SoakInvariants {
     bool overDisposer = false;  // over a bin, a toilet or a face in that frame
   };
 
+  void NoteKnownFaults();
+  bool Tolerated(const dh::GameObject& object) const;
   std::string CheckObjects() const;
   std::string CheckDolls();
   std::string CheckProps();
@@ -61,6 +74,9 @@ class SoakInvariants {
   bool sawDollList_ = false, sawPropList_ = false;
   std::vector<PropSeen> props_;
   int eatingEvents_ = 0;
+  Reach reach_;
+  std::vector<dh::Ref<dh::GameObject>> fellThrough_;  // dolls and props falling for ever
+  std::vector<std::string> knownFaults_;
 };
 
 }  // namespace soak

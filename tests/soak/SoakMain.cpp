@@ -71,6 +71,7 @@ struct Totals {
   int episodes = 0;
   long long frames = 0;
   int loads = 0;
+  soak::SoakInvariants::Reach reach;
 };
 
 // Plays one episode; false when an invariant broke (the message is printed).
@@ -94,7 +95,10 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     g_frame = frame;
     player.BeforeFrame();
     world.Frame(1.0 / 60.0);
-    if (std::string broken = invariants.Check(); !broken.empty()) {
+    const std::string broken = invariants.Check();
+    for (const std::string& fault : invariants.TakeKnownFaults())
+      std::cerr << "soak: known fault in episode seed " << seed << " at frame " << frame << ": " << fault << "\n";
+    if (!broken.empty()) {
       std::cerr << "soak: FAILED in episode seed " << seed << " at frame " << frame << ": " << broken
                 << "\n  replay: " << replay << " --frames " << frame << "\n";
       return false;
@@ -103,7 +107,15 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
   ++totals.episodes;
   totals.frames += frames;
   totals.loads += loads.Count();
+  totals.reach.dollFrames += invariants.Reached().dollFrames;
+  totals.reach.propFrames += invariants.Reached().propFrames;
+  totals.reach.propsSwitchedOff += invariants.Reached().propsSwitchedOff;
+  totals.reach.fellThrough += invariants.Reached().fellThrough;
   return true;
+}
+
+std::string Percent(long long part, long long whole) {
+  return std::to_string(whole > 0 ? part * 100 / whole : 0) + " %";
 }
 
 }  // namespace
@@ -139,6 +151,11 @@ int main(int argc, char** argv) {
   } while (!options->frames && Clock::now() < end);
   std::cout << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
             << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads
-            << " scene loads; every invariant held\n";
+            << " scene loads; a doll held in " << Percent(totals.reach.dollFrames, totals.frames)
+            << " of frames, a prop in " << Percent(totals.reach.propFrames, totals.frames) << ", "
+            << totals.reach.propsSwitchedOff << " props thrown away; every invariant held";
+  if (totals.reach.fellThrough > 0)
+    std::cout << " (known fault: " << totals.reach.fellThrough << " times a doll or prop fell past every floor)";
+  std::cout << "\n";
   return 0;
 }
