@@ -7,7 +7,6 @@
 
 #include "SoakWorld.h"
 #include "engine/core/World.h"
-#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -213,11 +212,13 @@ bool SoakInvariants::OverDisposer(const dh::GameObject& prop) const {
   if (const Prop_Controller* c = prop.GetComponent<Prop_Controller>()) {
     if ((c->overOpenBin && c->binObject) || (c->overToilet && c->toiletObject) || c->overDollFace) return true;
   }
-  const dh::BoxCollider2D* box = prop.GetComponent<dh::BoxCollider2D>();
-  if (!box) return false;
-  const dh::Bounds2D bounds = box->Bounds();
-  for (const dh::Collider2D* other : world_.FindObjectsOfType<dh::Collider2D>())
-    if (TaggedAsDisposer(other->gameObject()) && Overlap(bounds, other->Bounds())) return true;
+  // Every collider of the prop's tree counts: contacts of its foot are the prop's contacts too.
+  const std::vector<dh::Collider2D*> own = prop.GetComponentsInChildren<dh::Collider2D>(true);
+  for (const dh::Collider2D* other : world_.FindObjectsOfType<dh::Collider2D>()) {
+    if (!TaggedAsDisposer(other->gameObject())) continue;
+    for (const dh::Collider2D* mine : own)
+      if (Overlap(mine->Bounds(), other->Bounds())) return true;
+  }
   return false;
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unistd.h>
 
@@ -76,7 +77,7 @@ struct Totals {
 
 // Plays one episode; false when an invariant broke (the message is printed).
 bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uint64_t seed, int frames,
-                 Totals& totals) {
+                 std::optional<Clock::time_point> end, Totals& totals) {
   g_seed = seed;
   g_frame = 0;
   dh::World world(seed);
@@ -91,8 +92,12 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     for (const std::string& p : problems) std::cerr << "  " << p << "\n";
     return false;
   }
+  int played = 0;
   for (int frame = 1; frame <= frames; ++frame) {
+    // Time is up between frames, so a short run on a big build still ends on time.
+    if (end && frame % 60 == 0 && Clock::now() >= *end) break;
     g_frame = frame;
+    played = frame;
     player.BeforeFrame();
     world.Frame(1.0 / 60.0);
     const std::string broken = invariants.Check();
@@ -105,7 +110,7 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     }
   }
   ++totals.episodes;
-  totals.frames += frames;
+  totals.frames += played;
   totals.loads += loads.Count();
   totals.reach.dollFrames += invariants.Reached().dollFrames;
   totals.reach.propFrames += invariants.Reached().propFrames;
@@ -147,7 +152,8 @@ int main(int argc, char** argv) {
   uint64_t seed = options->seed;
   do {
     const int frames = options->frames.value_or(options->episodeFrames);
-    if (!PlayEpisode(*build, folder.string(), seed++, frames, totals)) return 1;
+    const std::optional<Clock::time_point> until = options->frames ? std::nullopt : std::optional(end);
+    if (!PlayEpisode(*build, folder.string(), seed++, frames, until, totals)) return 1;
   } while (!options->frames && Clock::now() < end);
   std::cout << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
             << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads

@@ -165,9 +165,16 @@ SoakPlayer::Kind SoakPlayer::AnyKind() {
   return Kind::Anywhere;
 }
 
+// A finger can only land on what the screen shows: the pick is among the targets in view.
 const dh::GameObject* SoakPlayer::Pick(const std::vector<dh::Ref<dh::GameObject>>& list) {
-  if (list.empty()) return nullptr;
-  return list[Below(static_cast<int>(list.size()))].Get();
+  std::vector<const dh::GameObject*> inView;
+  for (const auto& ref : list) {
+    const dh::GameObject* o = ref.Get();
+    if (!o || !o->ActiveInHierarchy()) continue;
+    const dh::Vec2 p = ScreenPointOf(*o);
+    if (p.x >= 0 && p.y >= 0 && p.x < screen_.x && p.y < screen_.y) inView.push_back(o);
+  }
+  return inView.empty() ? nullptr : inView[Below(static_cast<int>(inView.size()))];
 }
 
 dh::Vec2 SoakPlayer::PointFor(Kind kind) {
@@ -176,12 +183,7 @@ dh::Vec2 SoakPlayer::PointFor(Kind kind) {
   if (kind == Kind::Prop) target = Pick(props_);
   if (kind == Kind::Fixture) target = Pick(fixtures_);
   if (kind == Kind::Edge) return EdgePoint();
-  if (!target || !target->ActiveInHierarchy()) return AnyPoint();
-  // Off-screen objects cannot be touched: the finger lands on the nearest screen point instead.
-  dh::Vec2 p = ScreenPointOf(*target);
-  p.x = std::clamp(p.x, 0.0f, screen_.x - 1);
-  p.y = std::clamp(p.y, 0.0f, screen_.y - 1);
-  return p;
+  return target ? ScreenPointOf(*target) : AnyPoint();
 }
 
 dh::Vec2 SoakPlayer::ScreenPointOf(const dh::GameObject& object) {
