@@ -29,11 +29,7 @@ void Doll_Foot::Awake() {
 
 void Doll_Foot::OnTriggerEnter2D(dh::Collider2D& other) {
   if (!IsFloor(other)) return;
-  // A floor trigger without its level component keeps the previous floor's level and mask.
-  if (const ENV_FloorCollider* floor = other.gameObject().GetComponent<ENV_FloorCollider>()) {
-    level = floor->floorColliderLevel;
-    x = static_cast<int>(floor->collidesWith);
-  }
+  ENV_FloorCollider::ReadLevel(other.gameObject(), level, x);
   ForgetFloor(other);
   floorsTouched_.push_back({&other, level, x});
   TellDollAboutFloor(floorsTouched_.back());

@@ -11,4 +11,8 @@ class ENV_FloorCollider : public dh::Component {
   int floorColliderLevel = 1;  ///< floor level code: sorting layer and depth of what rests here
 
   void Reflect(dh::Reflector& r) override;
+
+  /// A foot meeting `surface` takes the level and carrying rule of the surface's floor collider;
+  /// a surface without one leaves both as they were, so the foot keeps the previous floor's.
+  static void ReadLevel(const dh::GameObject& surface, int& level, int& collidesWith);
 };

@@ -33,10 +33,7 @@ void Prop_Foot::OnTriggerEnter2D(dh::Collider2D& other) {
   if (!IsLandingSurface(surface)) return;
   // Only goods not yet paid for stand on a shop counter.
   if (surface.tag == Tag::kShopCounter && !CarriedByUnpurchasedProp()) return;
-  if (const auto* floor = surface.GetComponent<ENV_FloorCollider>()) {
-    level = floor->floorColliderLevel;
-    x = static_cast<int>(floor->collidesWith);
-  }
+  ENV_FloorCollider::ReadLevel(surface, level, x);
   floorColliderVector = surface.transform.Position();
   Prop_Controller* prop = propParent.Get();
   if (!prop) return;
