@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/ObjectIds.h"
@@ -17,6 +18,8 @@
 #include "game/core/GameComponents.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/PERSIST_DOLLS.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Controller.h"
 
 namespace {
 
@@ -82,6 +85,57 @@ TEST_F(MainBuildTest, TheDollListHasOneDollForEverySlotOfEveryTab) {
   for (const auto& [tab, count] : dollsPerTab) EXPECT_EQ(count, 6) << tab;
   EXPECT_EQ(species.size(), 4u);
   EXPECT_EQ(world.FindObjectsOfType<Doll_Controller>(true).size(), 36u);
+}
+
+// The run-wide prop list holds the props of the mall's floors and the house, grouped by scene: each
+// is listed once, belongs to its group's scene, and is shown only on the scene the run starts with
+// (the ground floor); the others wait hidden (no size, no contacts) until their scene shows them.
+TEST_F(MainBuildTest, TheRunWidePropListHoldsEveryPropOfItsScenesOnce) {
+  dh::World world;
+  Load(world, 1);
+  auto* list = world.FindObjectOfType<PERSIST_PROPS>();
+  ASSERT_NE(list, nullptr);
+  auto& ids = world.System<dh::ObjectIds>();
+  std::set<dh::GameObject*> listed;
+  for (const auto& entry : list->allProps) {
+    ASSERT_NE(entry.Get(), nullptr);
+    EXPECT_TRUE(listed.insert(entry.Get()).second) << ids.PathOf(*entry) << " is listed twice";
+  }
+  const std::map<std::string, int> sceneOfGroup{{"GroundFloor", 1}, {"UpperFloor", 2}, {"House", 3}};
+  std::size_t props = 0;
+  for (const auto& [group, scene] : sceneOfGroup) {
+    dh::GameObject* holder = ids.Find("Props/" + group);
+    ASSERT_NE(holder, nullptr) << group;
+    for (auto* prop : holder->GetComponentsInChildren<Prop_Controller>(true)) {
+      ++props;
+      std::string path = ids.PathOf(prop->gameObject());
+      EXPECT_TRUE(listed.contains(&prop->gameObject())) << path << " is not in the prop list";
+      EXPECT_EQ(prop->propIsOnLevel, scene) << path;
+      float shown = scene == 1 ? 1.0f : 0.0f;
+      EXPECT_EQ(prop->transform().LocalScale().x, shown) << path;
+      EXPECT_EQ(prop->myBoxCollider2D->enabled(), scene == 1) << path;
+    }
+  }
+  EXPECT_EQ(props, listed.size()) << "every listed prop sits in a scene's group";
+}
+
+// The bonus park's props belong to the park: they are not in the run-wide list and keep the park's
+// own props parent.
+TEST_F(MainBuildTest, TheBonusParksPropsKeepThePark) {
+  dh::World world;
+  Load(world, 4);
+  world.Frame();
+  auto& ids = world.System<dh::ObjectIds>();
+  dh::GameObject* park = ids.Find("BonusProps");
+  ASSERT_NE(park, nullptr);
+  auto props = park->GetComponentsInChildren<Prop_Controller>(true);
+  ASSERT_FALSE(props.empty());
+  auto* list = world.FindObjectOfType<PERSIST_PROPS>();
+  for (auto* prop : props) {
+    EXPECT_EQ(prop->propIsOnLevel, 4) << ids.PathOf(prop->gameObject());
+    EXPECT_EQ(prop->Props.Get(), park) << ids.PathOf(prop->gameObject());
+    for (const auto& entry : list->allProps) EXPECT_NE(entry.Get(), &prop->gameObject());
+  }
 }
 
 }  // namespace
