@@ -1,0 +1,49 @@
+// The busiest frame of the main build: the mall's ground floor with extra props lying on its floors
+// and shelves (one in ten falling onto them), more props of the other scenes hidden in the prop
+// list, and ten fingers carrying props back and forth. Each frame holds one physics step (the most
+// a 120 Hz frame holds in steady play), the updates, the routines and the draw list; no pixels.
+#include <benchmark/benchmark.h>
+
+#include <exception>
+
+#include "MallPlay.h"
+
+namespace {
+
+constexpr double kStepFrame = 0.02;  // one fixed physics step per frame
+constexpr int kFallingEvery = 10;
+
+void BM_BusiestFrame(benchmark::State& state) {
+  const int inScene = static_cast<int>(state.range(0));
+  const int hidden = static_cast<int>(state.range(1));
+  try {
+    bench::MallPlay mall;
+    mall.AddHidden(hidden);
+    mall.LayOnSurfaces(inScene, kFallingEvery);
+    mall.PickTenProps();
+    if (mall.CarriedProps() != 10) return state.SkipWithError("the ten fingers did not pick up ten props");
+    int frame = 0;
+    for (auto _ : state) {
+      mall.MoveFingers(frame++);
+      mall.world.Frame(kStepFrame);
+      mall.KeepFalling();
+    }
+    if (mall.CarriedProps() != 10) return state.SkipWithError("a finger lost its prop");
+    state.counters["listed_props"] = mall.ListedProps();
+    state.counters["of_120Hz_budget"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * bench::kFrameBudget120Hz,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+// Props in the scene, props of other scenes hidden in the list.
+BENCHMARK(BM_BusiestFrame)
+    ->ArgNames({"in_scene", "hidden"})
+    ->Args({500, 8000})
+    ->Args({2000, 8000})
+    ->Args({5000, 8000})
+    ->Args({2000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
