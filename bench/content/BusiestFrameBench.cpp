@@ -7,21 +7,24 @@
 #include <exception>
 
 #include "MallPlay.h"
+#include "game/props/Prop_Controller.h"
 
 namespace {
 
 constexpr double kStepFrame = 0.02;  // one fixed physics step per frame
-constexpr int kFallingEvery = 10;
 
 void BM_BusiestFrame(benchmark::State& state) {
   const int inScene = static_cast<int>(state.range(0));
   const int hidden = static_cast<int>(state.range(1));
+  const int fallingPercent = static_cast<int>(state.range(2));
   try {
     bench::MallPlay mall;
     mall.AddHidden(hidden);
-    mall.LayOnSurfaces(inScene, kFallingEvery);
+    mall.LayOnSurfaces(inScene, fallingPercent > 0 ? 100 / fallingPercent : 0);
     mall.PickTenProps();
     if (mall.CarriedProps() != 10) return state.SkipWithError("the ten fingers did not pick up ten props");
+    int settles = 0;  // every settle raises the draw-order event that every prop listens to
+    Prop_Controller::OnPropSortingGroupIncrement->Subscribe([&settles] { ++settles; });
     int frame = 0;
     for (auto _ : state) {
       mall.MoveFingers(frame++);
@@ -30,6 +33,7 @@ void BM_BusiestFrame(benchmark::State& state) {
     }
     if (mall.CarriedProps() != 10) return state.SkipWithError("a finger lost its prop");
     state.counters["listed_props"] = mall.ListedProps();
+    state.counters["settles_per_frame"] = benchmark::Counter(settles, benchmark::Counter::kAvgIterations);
     state.counters["of_120Hz_budget"] =
         benchmark::Counter(static_cast<double>(state.iterations()) * bench::kFrameBudget120Hz,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
@@ -37,13 +41,14 @@ void BM_BusiestFrame(benchmark::State& state) {
     state.SkipWithError(e.what());
   }
 }
-// Props in the scene, props of other scenes hidden in the list.
+// Props in the scene, props of other scenes hidden in the list, share of the scene's props falling.
 BENCHMARK(BM_BusiestFrame)
-    ->ArgNames({"in_scene", "hidden"})
-    ->Args({500, 8000})
-    ->Args({2000, 8000})
-    ->Args({5000, 8000})
-    ->Args({2000, 0})
+    ->ArgNames({"in_scene", "hidden", "falling%"})
+    ->Args({500, 8000, 10})
+    ->Args({2000, 8000, 10})
+    ->Args({5000, 8000, 10})
+    ->Args({2000, 0, 10})
+    ->Args({2000, 8000, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -22,7 +22,8 @@ namespace {
 constexpr int kFingers = 10;
 constexpr double kSettleFrames = 60;
 constexpr float kFingerDepth = -40;  // nearer the camera than anything the scene authors
-constexpr float kFallHeightMin = 0.5f, kFallHeightSpread = 2.5f;
+// Dropped from anywhere between just above the surface and the top of the view.
+constexpr float kFallHeightMin = 0.5f, kFallHeightSpread = 5.0f;
 constexpr float kFingerSwing = 2.5f;  // world units either side of where a finger went down
 
 dh::ComponentRegistry FullRegistry() {

@@ -27,17 +27,22 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Refresh(int32_t id) {
   Proxy& p = proxies_[id];
+  const bool wasDirty = p.dirty;
   p.dirty = false;
   if (!p.collider) return;
   if (p.scan >= 0) scan_[p.scan].version = p.transform->Version();
   ResolveBody(id);
-  MarkMoved(id);
   if (p.body >= 0 && !bodies_[p.body].effective) {
+    MarkMoved(id);
     RemoveFromTree(id);
     toPark_.push_back(id);
     return;
   }
   const ShapeGeometry shape = p.collider->WorldShape();
+  // A transform change that leaves the 2D shape where it was (a new depth, as draw order steps
+  // do to every prop at each settle) cannot begin or end a contact: nothing to re-test.
+  if (!wasDirty && p.tree >= 0 && shape == p.shape) return;
+  MarkMoved(id);
   if (shape.IsEmpty()) {
     RemoveFromTree(id);
   } else if (p.tree < 0) {

@@ -37,6 +37,7 @@ struct ShapeGeometry {
   /// A capsule whose segment has zero length is a circle.
   static ShapeGeometry Capsule(Vec2 center, Vec2 axis, float halfLength, float radius);
 
+  bool operator==(const ShapeGeometry&) const = default;
   bool IsEmpty() const { return kind == Kind::Empty; }
   Bounds2D Aabb() const;
   bool Contains(Vec2 p) const;

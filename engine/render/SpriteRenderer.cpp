@@ -17,12 +17,16 @@ void SpriteRenderer::Reflect(Reflector& r) {
 bool SpriteRenderer::MakeDrawItem(DrawItem& item) const {
   if (!sprite) return false;
   const Transform& t = transform();
+  // Scaled to nothing (as props of a scene not shown are) it covers no pixel: no item, and no
+  // place in the sort.
+  const Vec3 scale = t.LossyScale();
+  if (scale.x == 0 || scale.y == 0) return false;
   item.kind = DrawKind::Sprite;
   item.sprite = sprite;
   item.color = Tint(sprite->color, color);
   item.flipX = flipX;
   item.flipY = flipY;
-  PlaceRectangle(item, sprite->size, sprite->pivot, t.Position(), t.Rotation(), t.LossyScale());
+  PlaceRectangle(item, sprite->size, sprite->pivot, t.Position(), t.Rotation(), scale);
   return true;
 }
 
