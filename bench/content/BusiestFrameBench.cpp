@@ -26,17 +26,16 @@ void BM_BusiestFrame(benchmark::State& state) {
     int settles = 0;  // every settle raises the draw-order event that every prop listens to
     Prop_Controller::OnPropSortingGroupIncrement->Subscribe([&settles] { ++settles; });
     int frame = 0;
+    const bench::BudgetClock clock;
     for (auto _ : state) {
       mall.MoveFingers(frame++);
       mall.world.Frame(kStepFrame);
       mall.KeepFalling();
     }
+    clock.Report(state, bench::kFrameBudget120Hz, "of_120Hz_budget");
     if (mall.CarriedProps() != 10) return state.SkipWithError("a finger lost its prop");
     state.counters["listed_props"] = mall.ListedProps();
     state.counters["settles_per_frame"] = benchmark::Counter(settles, benchmark::Counter::kAvgIterations);
-    state.counters["of_120Hz_budget"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bench::kFrameBudget120Hz,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }

@@ -180,4 +180,12 @@ int MallPlay::ListedDolls() const {
   return dolls ? static_cast<int>(dolls->allDolls.size()) : 0;
 }
 
+BudgetClock::BudgetClock() : start_(std::chrono::steady_clock::now()) {}
+
+void BudgetClock::Report(benchmark::State& state, double budgetSeconds, const char* name) const {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+  if (state.iterations() == 0) return;
+  state.counters[name] = elapsed.count() / static_cast<double>(state.iterations()) / budgetSeconds;
+}
+
 }  // namespace bench

@@ -3,6 +3,9 @@
 // content folder, extra props cloned from its own and registered like every prop creator does, some
 // lying on the floor's surfaces (a share of them falling onto them), others hidden as belonging to
 // another scene, and fingers carrying props about.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -69,6 +72,21 @@ class MallPlay {
   std::size_t nextOriginal_ = 0;
   std::vector<Falling> falling_;
   std::vector<dh::Vec2> fingerStarts_;
+};
+
+}  // namespace bench
+
+namespace bench {
+
+/// Wall time of a benchmark's timed loop, written as ratios of frame budgets beside Google
+/// Benchmark's own time per iteration, as plain numbers (1 = the whole budget).
+class BudgetClock {
+ public:
+  BudgetClock();
+  void Report(benchmark::State& state, double budgetSeconds, const char* name) const;
+
+ private:
+  std::chrono::steady_clock::time_point start_;
 };
 
 }  // namespace bench

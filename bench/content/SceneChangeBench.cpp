@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "MallPlay.h"
+#include "game/props/Prop_Controller.h"
 
 namespace {
 
@@ -19,23 +20,23 @@ void BM_SceneChangeBetweenFloors(benchmark::State& state) {
     mall.LayOnSurfaces(props / 2, 0);
     mall.AddHidden(props - props / 2);
     const int dolls = mall.ListedDolls();
+    int settles = 0;  // props landing anew on the floor shown, each telling every prop
+    Prop_Controller::OnPropSortingGroupIncrement->Subscribe([&settles] { ++settles; });
     int target = bench::kUpperFloor;
+    const bench::BudgetClock clock;
     for (auto _ : state) {
       mall.world.Scenes().LoadScene(target);
       mall.world.Frame(kFrame60Hz);
       target = target == bench::kUpperFloor ? bench::kGroundFloor : bench::kUpperFloor;
     }
+    clock.Report(state, bench::kFrameBudget60Hz, "of_60Hz_frame");
+    clock.Report(state, bench::kFrameBudget120Hz, "of_120Hz_budget");
     if (mall.world.Scenes().ActiveSceneIndex() == target) return state.SkipWithError("the last load did not happen");
     if (mall.ListedDolls() != dolls) return state.SkipWithError("dolls were lost on the way");
     state.counters["listed_props"] = mall.ListedProps();
     state.counters["dolls"] = dolls;
+    state.counters["settles_per_change"] = benchmark::Counter(settles, benchmark::Counter::kAvgIterations);
     state.counters["objects"] = static_cast<double>(mall.world.Objects().size());
-    state.counters["of_60Hz_frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bench::kFrameBudget60Hz,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["of_120Hz_budget"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * bench::kFrameBudget120Hz,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }

@@ -82,6 +82,19 @@ TEST_F(ContactLifecycle, HiddenByScaleZeroEndsAtTheNextStep) {
   EXPECT_EQ(Take(), (Events{"floor enter prop", "prop enter floor"}));
 }
 
+// Depth is not part of a 2D shape: a new z keeps the contact going, and a move across still ends it.
+TEST_F(ContactLifecycle, NewDepthKeepsTheContactAndALaterMoveStillEndsIt) {
+  prop->transform.SetPosition({0, 0.5f, -7});
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor stay prop", "prop stay floor"}));
+  prop->transform.SetPosition({10, 0.5f, -7});
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor exit prop", "prop exit floor"}));
+  prop->transform.SetPosition({0, 0.5f, -3});
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor enter prop", "prop enter floor"}));
+}
+
 TEST_F(ContactLifecycle, DestroyedObjectHearsNothingAndItsPartnerHearsTheEnd) {
   world.Destroy(prop);
   world.Frame(0.001);  // no physics step in this frame: the destroys at its end end the contact

@@ -53,6 +53,16 @@ TEST_F(SpriteItem, CornersFollowPivotScaleAndPosition) {
   EXPECT_EQ(item.sprite, sprite);
 }
 
+TEST_F(SpriteItem, ScaledToNothingOnEitherAxisDrawsNothing) {
+  for (Vec3 scale : {Vec3{0, 1, 1}, Vec3{1, 0, 1}, Vec3{0, 0, 0}}) {
+    object->transform.SetLocalScale(scale);
+    world.Frame();
+    EXPECT_TRUE(world.System<RenderSystem>().LastDrawList().items.empty()) << scale.x << " " << scale.y;
+  }
+  object->transform.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(Item().size.x, 2);
+}
+
 TEST_F(SpriteItem, RotationTurnsAboutThePivot) {
   object->transform.SetRotation(90);
   const DrawItem& item = Item();
