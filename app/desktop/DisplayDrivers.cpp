@@ -26,7 +26,8 @@ bool ChooseDisplayDrivers() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
   const std::string list = DisplayDriverList(available, runtime && *runtime);
   if (list.empty()) return false;
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, list.c_str());
+  // Over an empty SDL_VIDEODRIVER in the environment too, which would otherwise win and mean "any".
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, list.c_str(), SDL_HINT_OVERRIDE);
   return true;
 }
 

@@ -1,0 +1,20 @@
+# Runs a program and checks its exit status and what it says:
+#   cmake -DPROGRAM=... [-DARGS=a;b] -DEXIT=status -DMESSAGE=regex [-DLINES=count] -P ExpectExit.cmake
+execute_process(COMMAND ${PROGRAM} ${ARGS} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err
+                TIMEOUT 60)
+message("${out}${err}")
+if(NOT "${status}" STREQUAL "${EXIT}")
+  message(FATAL_ERROR "${PROGRAM} exited with ${status}, expected ${EXIT}")
+endif()
+if(NOT "${out}${err}" MATCHES "${MESSAGE}")
+  message(FATAL_ERROR "${PROGRAM} did not say: ${MESSAGE}")
+endif()
+if(DEFINED LINES)
+  string(STRIP "${out}${err}" said)
+  string(REGEX MATCHALL "\n" breaks "${said}")
+  list(LENGTH breaks count)
+  math(EXPR count "${count} + 1")
+  if(NOT count EQUAL LINES)
+    message(FATAL_ERROR "${PROGRAM} said ${count} lines, expected ${LINES}")
+  endif()
+endif()
