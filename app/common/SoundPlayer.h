@@ -25,9 +25,11 @@ class SoundPlayer {
   SoundPlayer(SoundOutput& output, std::filesystem::path contentRoot, Report report);
 
   void Update(World& world);
+  /// The samples of a clip at the output's rate, read or made up once; null (reported once) for a
+  /// file that cannot be read.
+  std::shared_ptr<const PcmSound> SoundOf(const std::shared_ptr<const AudioClip>& clip);
 
  private:
-  std::shared_ptr<const PcmSound> SoundOf(const std::shared_ptr<const AudioClip>& clip);
   std::shared_ptr<const PcmSound> ReadFile(const AudioClip& clip);
 
   SoundOutput& output_;
