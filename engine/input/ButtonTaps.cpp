@@ -18,11 +18,13 @@ void ButtonTaps::Update(World& world, const std::vector<Touch>& touches) {
       continue;
     }
     if (t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled) continue;
-    auto it = std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.fingerId == t.fingerId; });
+    auto it =
+        std::find_if(held_.begin(), held_.end(), [&](const Held& h) { return h.fingerId == t.fingerId; });
     if (it == held_.end()) continue;
     Button* pressed = it->button.Get();
     held_.erase(it);
-    if (pressed && t.phase == TouchPhase::Ended && ui.ButtonAt(t.position) == pressed) toPress.push_back(pressed);
+    if (pressed && t.phase == TouchPhase::Ended && ui.ButtonAt(t.position) == pressed)
+      toPress.push_back(pressed);
   }
   // Pressed after the walk: a binding may change the interface the lifts above were judged on.
   for (Button* b : toPress) b->Press();

@@ -199,7 +199,8 @@ std::string SoakInvariants::CheckDolls() {
     anyHeld = anyHeld || c->isSelected;
     if (c->isSelected || c->OnChair || c->OnBed || c->inCar || c->isInCD || c->overCharacterDrawer) continue;
     if (!doll->ActiveInHierarchy())
-      return which + " (" + NameOf(*doll) + ") is switched off but not held, seated, in bed, in a car or in the drawer";
+      return which + " (" + NameOf(*doll) +
+             ") is switched off but not held, seated, in bed, in a car or in the drawer";
     if (!InsideScenes(*doll) && !Tolerated(*doll))
       return which + " (" + NameOf(*doll) + ") is loose outside every scene played, at " +
              Describe(doll->transform.Position());
@@ -210,7 +211,8 @@ std::string SoakInvariants::CheckDolls() {
 
 bool SoakInvariants::OverDisposer(const dh::GameObject& prop) const {
   if (const Prop_Controller* c = prop.GetComponent<Prop_Controller>()) {
-    if ((c->overOpenBin && c->binObject) || (c->overToilet && c->toiletObject) || c->overDollFace) return true;
+    if ((c->overOpenBin && c->binObject) || (c->overToilet && c->toiletObject) || c->overDollFace)
+      return true;
   }
   // Every collider of the prop's tree counts: contacts of its foot are the prop's contacts too.
   const std::vector<dh::Collider2D*> own = prop.GetComponentsInChildren<dh::Collider2D>(true);
@@ -248,7 +250,8 @@ std::string SoakInvariants::CheckProps() {
       if (loaded && before && before->object && !before->kept) continue;
       return which + " no longer exists";
     }
-    if (!prop->GetComponent<Prop_Controller>()) return which + " (" + NameOf(*prop) + ") has no Prop_Controller";
+    if (!prop->GetComponent<Prop_Controller>())
+      return which + " (" + NameOf(*prop) + ") has no Prop_Controller";
     PropSeen& seen = now[i];
     seen = {prop, prop->ActiveSelf(), prop->KeptAcrossLoads(), false};
     const bool switchedOff = before && before->object == prop && before->active && !seen.active;
@@ -273,13 +276,15 @@ std::string SoakInvariants::CheckDrawList() const {
   for (std::size_t i = 0; i < list.items.size(); ++i) {
     const bool image = list.items[i].kind == dh::DrawKind::Image;
     if (image != (i >= list.worldCount))
-      return "draw item " + std::to_string(i) + " (" + ItemName(list.items[i]) + ") is on the wrong side of the interface";
+      return "draw item " + std::to_string(i) + " (" + ItemName(list.items[i]) +
+             ") is on the wrong side of the interface";
   }
   std::vector<SortStep> previous;
   for (std::size_t i = 0; i < list.worldCount; ++i) {
     std::vector<SortStep> path = SortPath(list.items[i], layers);
     std::size_t level = 0;
-    while (level < previous.size() && level < path.size() && previous[level].unit == path[level].unit) ++level;
+    while (level < previous.size() && level < path.size() && previous[level].unit == path[level].unit)
+      ++level;
     if (i > 0 && level < previous.size() && level < path.size() && DrawnBehind(path[level], previous[level]))
       return "the draw list is out of order: " + ItemName(list.items[i]) + " is drawn after " +
              ItemName(list.items[i - 1]) + " but sorts behind it";

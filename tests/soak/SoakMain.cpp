@@ -1,6 +1,7 @@
 // The soak: seeded random play on a build, episode after episode, with the invariants checked
 // after every frame. A broken invariant, a crash or a sanitizer report names the episode's seed
 // and the frame, and the command that replays exactly that episode.
+#include <unistd.h>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +10,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unistd.h>
 
 #include "SoakInvariants.h"
 #include "SoakOptions.h"
@@ -102,7 +102,8 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     world.Frame(1.0 / 60.0);
     const std::string broken = invariants.Check();
     for (const std::string& fault : invariants.TakeKnownFaults())
-      std::cerr << "soak: known fault in episode seed " << seed << " at frame " << frame << ": " << fault << "\n";
+      std::cerr << "soak: known fault in episode seed " << seed << " at frame " << frame << ": " << fault
+                << "\n";
     if (!broken.empty()) {
       std::cerr << "soak: FAILED in episode seed " << seed << " at frame " << frame << ": " << broken
                 << "\n  replay: " << replay << " --frames " << frame << "\n";
@@ -133,7 +134,8 @@ int main(int argc, char** argv) {
     std::cerr << soak::Usage();
     return error.empty() ? 0 : 2;
   }
-  const std::filesystem::path folder = options->build.empty() ? DefaultBuild() : std::filesystem::path(options->build);
+  const std::filesystem::path folder =
+      options->build.empty() ? DefaultBuild() : std::filesystem::path(options->build);
   dh::ComponentRegistry registry;
   dh::RegisterEngineComponents(registry);
   RegisterGameComponents(registry);
@@ -147,8 +149,8 @@ int main(int argc, char** argv) {
   }
   SayWhereOnCrash();
   Totals totals;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options->seconds));
+  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
+                                                   std::chrono::duration<double>(options->seconds));
   uint64_t seed = options->seed;
   do {
     const int frames = options->frames.value_or(options->episodeFrames);
@@ -161,7 +163,8 @@ int main(int argc, char** argv) {
             << " of frames, a prop in " << Percent(totals.reach.propFrames, totals.frames) << ", "
             << totals.reach.propsSwitchedOff << " props thrown away; every invariant held";
   if (totals.reach.fellThrough > 0)
-    std::cout << " (known fault: " << totals.reach.fellThrough << " times a doll or prop fell past every floor)";
+    std::cout << " (known fault: " << totals.reach.fellThrough
+              << " times a doll or prop fell past every floor)";
   std::cout << "\n";
   return 0;
 }

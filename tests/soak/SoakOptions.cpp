@@ -14,9 +14,12 @@ std::optional<T> Number(const std::string& text) {
   try {
     std::size_t used = 0;
     T value;
-    if constexpr (std::is_same_v<T, double>) value = std::stod(text, &used);
-    else if constexpr (std::is_same_v<T, uint64_t>) value = std::stoull(text, &used);
-    else value = std::stoi(text, &used);
+    if constexpr (std::is_same_v<T, double>)
+      value = std::stod(text, &used);
+    else if constexpr (std::is_same_v<T, uint64_t>)
+      value = std::stoull(text, &used);
+    else
+      value = std::stoi(text, &used);
     if (used != text.size()) return std::nullopt;
     return value;
   } catch (const std::exception&) {

@@ -58,10 +58,17 @@ void SoakPlayer::RefreshTargets() {
   for (const auto& object : world_.Objects()) {
     if (!IsPlayable(*object)) continue;
     switch (KindOf(*object)) {
-      case ObjectKind::Doll: dolls_.push_back(object.get()); break;
-      case ObjectKind::Prop: props_.push_back(object.get()); break;
-      case ObjectKind::Fixture: fixtures_.push_back(object.get()); break;
-      case ObjectKind::Other: break;
+      case ObjectKind::Doll:
+        dolls_.push_back(object.get());
+        break;
+      case ObjectKind::Prop:
+        props_.push_back(object.get());
+        break;
+      case ObjectKind::Fixture:
+        fixtures_.push_back(object.get());
+        break;
+      case ObjectKind::Other:
+        break;
     }
   }
   for (dh::Button* b : world_.FindObjectsOfType<dh::Button>()) buttons_.push_back(b);
@@ -193,7 +200,8 @@ dh::Vec2 SoakPlayer::ScreenPointOf(const dh::GameObject& object) {
 }
 
 dh::Vec2 SoakPlayer::AnyPoint() {
-  return {static_cast<float>(Below(static_cast<int>(screen_.x))), static_cast<float>(Below(static_cast<int>(screen_.y)))};
+  return {static_cast<float>(Below(static_cast<int>(screen_.x))),
+          static_cast<float>(Below(static_cast<int>(screen_.y)))};
 }
 
 // The outer few per cent of the screen on the left, right or bottom (the drawer's side).

@@ -78,18 +78,29 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
     const char* expected;
   };
   const Case cases[] = {
-      {"doll destroyed", [](SmallWorld& w) { w.world.Destroy(w.doll); }, "doll 0 of the doll list no longer exists"},
-      {"doll loose far off", [](SmallWorld& w) { w.doll->transform.SetPosition({200, -1.1f, -11}); },
+      {"doll destroyed", [](SmallWorld& w) { w.world.Destroy(w.doll); },
+       "doll 0 of the doll list no longer exists"},
+      {"doll loose far off",
+       [](SmallWorld& w) {
+         w.doll->transform.SetPosition({200, -1.1f, -11});
+       },
        "is loose outside every scene played"},
       {"doll switched off", [](SmallWorld& w) { w.doll->SetActive(false); },
        "is switched off but not held, seated, in bed, in a car or in the drawer"},
-      {"prop destroyed", [](SmallWorld& w) { w.world.Destroy(w.prop); }, "prop 0 of the prop list no longer exists"},
+      {"prop destroyed", [](SmallWorld& w) { w.world.Destroy(w.prop); },
+       "prop 0 of the prop list no longer exists"},
       {"prop switched off on the floor", [](SmallWorld& w) { w.prop->SetActive(false); },
        "was switched off away from any bin, toilet or face"},
       {"position not a number",
-       [](SmallWorld& w) { w.bin->transform.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0}); },
+       [](SmallWorld& w) {
+         w.bin->transform.SetPosition({std::numeric_limits<float>::quiet_NaN(), 0, 0});
+       },
        "Bin has a position, rotation or scale that is not a number"},
-      {"object lost in space", [](SmallWorld& w) { w.bin->transform.SetPosition({0, 2e4f, 0}); }, "Bin is lost far away"},
+      {"object lost in space",
+       [](SmallWorld& w) {
+         w.bin->transform.SetPosition({0, 2e4f, 0});
+       },
+       "Bin is lost far away"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
