@@ -38,7 +38,10 @@ class Event {
   /// Unknown or already removed ids are ignored.
   void Unsubscribe(SubscriptionId id) {
     for (auto& e : entries_)
-      if (e.id == id && e.removedAfter == kNever) e.removedAfter = raiseSerial_;
+      if (e.id == id && e.removedAfter == kNever) {
+        e.removedAfter = raiseSerial_;
+        stale_ = true;
+      }
     Compact();
   }
 
@@ -48,7 +51,11 @@ class Event {
     // Index loop: entries appended by a handler are not called by this raise.
     for (std::size_t i = 0; i < entries_.size(); ++i) {
       const Entry& e = entries_[i];  // a deque: growing it keeps this entry in place
-      if (e.addedAfter >= serial || e.removedAfter < serial || e.OwnerGone()) continue;
+      if (e.addedAfter >= serial || e.removedAfter < serial) continue;
+      if (e.OwnerGone()) {
+        stale_ = true;
+        continue;
+      }
       e.handler(args...);
     }
     --depth_;
@@ -73,15 +80,19 @@ class Event {
     bool OwnerGone() const { return owned && owner.expired(); }
   };
 
+  // Only when an entry is known to have gone stale: a raise then costs one pass over the entries,
+  // not two, however many listen.
   void Compact() {
-    if (depth_ == 0)
-      std::erase_if(entries_, [](const Entry& e) { return e.removedAfter != kNever || e.OwnerGone(); });
+    if (depth_ != 0 || !stale_) return;
+    std::erase_if(entries_, [](const Entry& e) { return e.removedAfter != kNever || e.OwnerGone(); });
+    stale_ = false;
   }
 
   std::deque<Entry> entries_;
   SubscriptionId nextId_ = 1;
   uint64_t raiseSerial_ = 0;
   int depth_ = 0;
+  bool stale_ = false;  // an entry was unsubscribed or found without its owner since the last compaction
 };
 
 }  // namespace dh
