@@ -35,6 +35,10 @@ enum Hook : uint32_t {
   kHookFixedUpdate = 1u << 0,
   kHookUpdate = 1u << 1,
   kHookLateUpdate = 1u << 2,
+  kHookTriggerEnter = 1u << 3,
+  kHookTriggerStay = 1u << 4,
+  kHookTriggerExit = 1u << 5,
+  kHookAll = (1u << 6) - 1,
 };
 
 class Component : public Object {
@@ -112,10 +116,16 @@ uint32_t HooksOf() {
   if (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) hooks |= kHookFixedUpdate;
   if (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
   if (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) hooks |= kHookLateUpdate;
+  // Contact events go to every component of a touching object, every physics step: skipping those
+  // that do not listen keeps thousands of resting props cheap.
+  using ContactHook = void (Component::*)(Collider2D&);
+  if (!std::is_same_v<decltype(&T::OnTriggerEnter2D), ContactHook>) hooks |= kHookTriggerEnter;
+  if (!std::is_same_v<decltype(&T::OnTriggerStay2D), ContactHook>) hooks |= kHookTriggerStay;
+  if (!std::is_same_v<decltype(&T::OnTriggerExit2D), ContactHook>) hooks |= kHookTriggerExit;
   return hooks;
 }
 
-/// Creates a component of type T that knows which per-frame hooks it overrides.
+/// Creates a component of type T that knows which per-frame and contact hooks it overrides.
 template <class T>
 std::unique_ptr<Component> MakeComponent() {
   static_assert(std::is_base_of_v<Component, T>);

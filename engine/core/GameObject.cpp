@@ -83,7 +83,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   assert(component);
   Component* c = component.get();
   // Made without MakeComponent: which hooks it overrides is unknown, so schedule them all.
-  if (!c->hooksKnown_) c->hooks_ = kHookFixedUpdate | kHookUpdate | kHookLateUpdate;
+  if (!c->hooksKnown_) c->hooks_ = kHookAll;
   c->owner_ = this;
   components_.push_back(std::move(component));
   world_->Attach(*this, c);

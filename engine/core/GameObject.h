@@ -46,6 +46,9 @@ class GameObject : public Object {
   T* AddComponent();
   Component* AddComponent(std::unique_ptr<Component> component);
   const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+  /// The hooks (Component.h) of every component it has had, so that one test tells the physics
+  /// nothing here hears contacts. Never lowered: it may over-report after a component goes.
+  uint32_t ComponentHooks() const { return componentHooks_; }
 
   template <class T>
   T* GetComponent() const;
@@ -81,6 +84,7 @@ class GameObject : public Object {
   std::vector<GameObject*> children_;
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t creationIndex_ = 0;
+  uint32_t componentHooks_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool live_ = false;

@@ -56,6 +56,7 @@ GameObject* World::CreateObject(std::string name, GameObject* parent) {
 }
 
 void World::Attach(GameObject& object, Component* c) {
+  object.componentHooks_ |= c->hooks_;
   if (c->hooks_ & kHookFixedUpdate) fixedUpdates_.push_back(c);
   if (c->hooks_ & kHookUpdate) updates_.push_back(c);
   if (c->hooks_ & kHookLateUpdate) lateUpdates_.push_back(c);

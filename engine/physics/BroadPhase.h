@@ -14,7 +14,10 @@ namespace dh {
 class BroadPhase {
  public:
   int32_t Create(const Bounds2D& aabb, int32_t proxy);
-  void Move(int32_t treeId, const Bounds2D& aabb, Vec2 displacement);
+  /// True when the proxy left its fat bounds and was re-inserted with new ones.
+  bool Move(int32_t treeId, const Bounds2D& aabb, Vec2 displacement);
+  /// The enlarged bounds the tree keeps for a proxy; they change only in Create and Move.
+  Bounds2D FatBounds(int32_t treeId) const;
   void Destroy(int32_t treeId);
   int32_t ProxyOf(int32_t treeId) const;
 

@@ -49,6 +49,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   } else {
     id = static_cast<int32_t>(proxies_.size());
     proxies_.emplace_back();
+    treeStamps_.push_back(0);
   }
   Proxy& p = proxies_[id];
   p = Proxy{};
@@ -78,6 +79,34 @@ void PhysicsWorld::RemoveFromTree(int32_t proxy) {
   if (p.tree < 0) return;
   broadPhase_.Destroy(p.tree);
   p.tree = -1;
+  p.near.clear();
+  ++treeStamps_[proxy];
+}
+
+// Pairs are recorded when the later of two proxies gets its fat bounds, on both sides; fat bounds
+// hold the shape, so two shapes can overlap only while such a record of their current bounds
+// exists. A moving proxy then tests its own list instead of walking the tree every step.
+void PhysicsWorld::FindNear(int32_t id) {
+  Proxy& p = proxies_[id];
+  ++treeStamps_[id];
+  p.near.clear();
+  const NearProxy self{id, treeStamps_[id]};
+  broadPhase_.Query(broadPhase_.FatBounds(p.tree), [&](int32_t other) {
+    if (other == id) return;
+    p.near.push_back({other, treeStamps_[other]});
+    AddNear(other, self);
+  });
+  p.nearPurgeAt = std::max<std::size_t>(16, 2 * p.near.size());
+}
+
+// A resting proxy never walks its list, so additions drop stale entries once it has doubled.
+void PhysicsWorld::AddNear(int32_t id, NearProxy near) {
+  Proxy& p = proxies_[id];
+  if (p.near.size() >= p.nearPurgeAt) {
+    std::erase_if(p.near, [&](const NearProxy& n) { return !IsCurrent(n); });
+    p.nearPurgeAt = std::max<std::size_t>(16, 2 * p.near.size());
+  }
+  p.near.push_back(near);
 }
 
 void PhysicsWorld::Park(int32_t proxy) {
@@ -200,6 +229,7 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   const uint32_t bitA = 1u << a, bitB = 1u << b;
   layerMatrix_[a] = collide ? (layerMatrix_[a] | bitB) : (layerMatrix_[a] & ~bitB);
   layerMatrix_[b] = collide ? (layerMatrix_[b] | bitA) : (layerMatrix_[b] & ~bitA);
+  allLayersCollide_ = std::all_of(layerMatrix_.begin(), layerMatrix_.end(), [](uint32_t m) { return m == ~0u; });
   // Every pair may have changed: let each proxy re-test its contacts and look for new ones.
   for (const ScanEntry& e : scan_)
     if (proxies_[e.proxy].tree >= 0) MarkMoved(e.proxy);

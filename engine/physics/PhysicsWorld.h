@@ -57,6 +57,11 @@ class PhysicsWorld : public WorldSystem {
   friend class Collider2D;
   friend class Rigidbody2D;
 
+  // A proxy whose fat bounds overlapped, as of the fat bounds it had then (see treeStamps_).
+  struct NearProxy {
+    int32_t proxy;
+    uint32_t stamp;
+  };
   struct Proxy {
     Collider2D* collider = nullptr;  // null: a free slot
     const Transform* transform = nullptr;
@@ -65,6 +70,9 @@ class PhysicsWorld : public WorldSystem {
     int32_t scan = -1;  // position in scan_; -1 while parked under a body out of physics
     uint64_t serial = 0;
     ShapeGeometry shape;
+    Bounds2D bounds;  // of shape
+    std::vector<NearProxy> near;  // the only proxies this one can touch; may hold stale entries
+    std::size_t nearPurgeAt = 16;  // size of near that makes the next addition drop stale entries
     bool resolved = false;  // body looked up since the last change above it
     bool moved = false;     // in moved_
     bool dirty = false;     // in dirty_
@@ -104,6 +112,9 @@ class PhysicsWorld : public WorldSystem {
   void MarkDirty(int32_t proxy);
   void AttachToBody(int32_t proxy, int32_t slot);
   void RemoveFromTree(int32_t proxy);
+  void FindNear(int32_t proxy);
+  void AddNear(int32_t proxy, NearProxy near);
+  bool IsCurrent(const NearProxy& near) const { return treeStamps_[near.proxy] == near.stamp; }
 
   // Keeping proxies in step with their transforms (PhysicsWorldSync.cpp).
   void Sync();
@@ -138,6 +149,9 @@ class PhysicsWorld : public WorldSystem {
   ContactTable contacts_;
   std::vector<Proxy> proxies_;
   std::vector<int32_t> freeProxies_;
+  // Per proxy slot, kept when the slot is reused: bumped whenever its fat bounds change or it
+  // leaves the tree, which makes every NearProxy naming the old bounds stale.
+  std::vector<uint32_t> treeStamps_;
   std::vector<ScanEntry> scan_;
   std::vector<int32_t> dirty_, moved_, toPark_;
   std::vector<Body> bodies_;
@@ -147,6 +161,7 @@ class PhysicsWorld : public WorldSystem {
   std::vector<EndedContact> stepEnded_;
   std::vector<QueuedContact> stepBegun_, stepStays_;
   std::vector<uint32_t> layerMatrix_;  // bit b of entry a: layers a and b pair
+  bool allLayersCollide_ = true;       // layerMatrix_ is all ones: no need to read layers
   uint64_t step_ = 0;
   uint64_t nextSerial_ = 1;
 };

@@ -15,6 +15,9 @@ namespace {
 float Dot(Vec2 a, Vec2 b) {
   return a.x * b.x + a.y * b.y;
 }
+bool BoundsOverlap(const Bounds2D& a, const Bounds2D& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
+}
 }  // namespace
 
 void PhysicsWorld::PhysicsStep(World& world) {
@@ -99,15 +102,26 @@ void PhysicsWorld::UpdateContacts() {
     if (!StillTouching(c)) EndContact(c, stepEnded_);
 }
 
+// Walks the proxies whose fat bounds overlap this one's (see FindNear), dropping stale entries.
+// Cheap tests on the proxies' own data go first; MayPair reads the colliders and objects, so only
+// pairs that are new and overlap get that far.
 void PhysicsWorld::FindNewContacts(int32_t id) {
-  const ShapeGeometry& shape = proxies_[id].shape;
-  broadPhase_.Query(shape.Aabb(), [&](int32_t other) {
-    if (other == id || !MayPair(id, other) || contacts_.Find(id, other) >= 0) return;
-    if (!shape.Overlaps(proxies_[other].shape)) return;
-    const bool first = proxies_[id].serial < proxies_[other].serial;
+  Proxy& self = proxies_[id];
+  std::vector<NearProxy>& near = self.near;
+  for (std::size_t i = 0; i < near.size();) {
+    if (!IsCurrent(near[i])) {
+      near[i] = near.back();
+      near.pop_back();
+      continue;
+    }
+    const int32_t other = near[i++].proxy;
+    const Proxy& q = proxies_[other];
+    if (q.body == self.body || !BoundsOverlap(self.bounds, q.bounds)) continue;
+    if (contacts_.Find(id, other) >= 0 || !self.shape.Overlaps(q.shape) || !MayPair(id, other)) continue;
+    const bool first = self.serial < q.serial;
     const int32_t c = first ? contacts_.Add(id, other, step_) : contacts_.Add(other, id, step_);
     stepBegun_.push_back({c, contacts_.At(c).generation});
-  });
+  }
 }
 
 bool PhysicsWorld::MayPair(int32_t a, int32_t b) const {
@@ -118,15 +132,18 @@ bool PhysicsWorld::MayPair(int32_t a, int32_t b) const {
   const Collider2D& cb = *pb.collider;
   if (!ca.isTrigger && !cb.isTrigger) return false;
   if (!PartyAlive(pa) || !PartyAlive(pb)) return false;
-  return LayersCollide(ca.gameObject().layer, cb.gameObject().layer);
+  return allLayersCollide_ || LayersCollide(ca.gameObject().layer, cb.gameObject().layer);
 }
 
+// Only what a move can change: QueueStays, which every surviving contact goes through next, ends
+// the contacts whose parties died or stopped being triggers.
 bool PhysicsWorld::StillTouching(int32_t c) const {
   const ContactTable::Contact& contact = contacts_.At(c);
   const Proxy& a = proxies_[contact.proxy[0]];
   const Proxy& b = proxies_[contact.proxy[1]];
-  return a.tree >= 0 && b.tree >= 0 && MayPair(contact.proxy[0], contact.proxy[1]) &&
-         a.shape.Overlaps(b.shape);
+  if (a.tree < 0 || b.tree < 0 || !BoundsOverlap(a.bounds, b.bounds) || !a.shape.Overlaps(b.shape))
+    return false;
+  return allLayersCollide_ || LayersCollide(a.collider->gameObject().layer, b.collider->gameObject().layer);
 }
 
 // Destroyed colliders and bodies read as gone from the moment they are destroyed, although their

@@ -43,14 +43,17 @@ void PhysicsWorld::Refresh(int32_t id) {
   // do to every prop at each settle) cannot begin or end a contact: nothing to re-test.
   if (!wasDirty && p.tree >= 0 && shape == p.shape) return;
   MarkMoved(id);
+  const Bounds2D bounds = shape.Aabb();
   if (shape.IsEmpty()) {
     RemoveFromTree(id);
   } else if (p.tree < 0) {
-    p.tree = broadPhase_.Create(shape.Aabb(), id);
-  } else {
-    broadPhase_.Move(p.tree, shape.Aabb(), shape.center - p.shape.center);
+    p.tree = broadPhase_.Create(bounds, id);
+    FindNear(id);
+  } else if (broadPhase_.Move(p.tree, bounds, shape.center - p.shape.center)) {
+    FindNear(id);
   }
   p.shape = shape;
+  p.bounds = bounds;
 }
 
 // Looking a body up walks the parents and their components, so it is done only when something

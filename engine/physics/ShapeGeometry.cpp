@@ -93,6 +93,30 @@ float SegmentDistanceSquared(Vec2 p, Vec2 a, Vec2 b) {
   return Dot(d, d);
 }
 
+// Box2D's overlap test counts shapes closer than this as touching; the fast paths below agree.
+constexpr float kTouching = 10 * b2_epsilon;
+
+// Half the width of a box's shadow on the unit direction u.
+float ProjectedHalf(const ShapeGeometry& box, Vec2 u) {
+  return box.half.x * std::abs(Dot(box.axis, u)) + box.half.y * std::abs(Dot(Perp(box.axis), u));
+}
+
+// Separating axes: two boxes are apart exactly when one of their four edge normals separates them.
+bool BoxesOverlap(const ShapeGeometry& a, const ShapeGeometry& b) {
+  const Vec2 d = b.center - a.center;
+  for (Vec2 u : {a.axis, Perp(a.axis), b.axis, Perp(b.axis)})
+    if (std::abs(Dot(d, u)) > ProjectedHalf(a, u) + ProjectedHalf(b, u) + kTouching) return false;
+  return true;
+}
+
+bool BoxOverlapsCircle(const ShapeGeometry& box, const ShapeGeometry& circle) {
+  const Vec2 d = circle.center - box.center;
+  const float x = Dot(d, box.axis), y = Dot(d, Perp(box.axis));
+  const float outX = std::max(std::abs(x) - box.half.x, 0.0f), outY = std::max(std::abs(y) - box.half.y, 0.0f);
+  const float reach = circle.radius + kTouching;
+  return outX * outX + outY * outY <= reach * reach;
+}
+
 bool Collide(const b2Shape& a, const b2Shape& b, b2Manifold& m) {
   using T = b2Shape::Type;
   const T ta = a.GetType(), tb = b.GetType();
@@ -186,6 +210,10 @@ bool ShapeGeometry::Overlaps(const ShapeGeometry& other) const {
     const float r = radius + other.radius;
     return Dot(d, d) <= r * r;
   }
+  // Boxes are most of what a scene holds: test them without building Box2D shapes.
+  if (kind == Kind::Box && other.kind == Kind::Box) return BoxesOverlap(*this, other);
+  if (kind == Kind::Box && other.kind == Kind::Circle) return BoxOverlapsCircle(*this, other);
+  if (kind == Kind::Circle && other.kind == Kind::Box) return BoxOverlapsCircle(other, *this);
   const B2Form a(*this), b(other);
   return b2TestOverlap(a.exact, 0, b.exact, 0, kIdentity, kIdentity);
 }
