@@ -42,6 +42,8 @@ class BroadPhase {
       return input.maxFraction;
     }
   };
+  // Fat bounds wider or taller than the shape by more than this (plus eight moves) are renewed.
+  static constexpr float kTooMuchSlack = 10 * b2_aabbExtension;
   static b2AABB ToB2(const Bounds2D& b) { return {{b.min.x, b.min.y}, {b.max.x, b.max.y}}; }
 
   b2DynamicTree tree_;

@@ -8,6 +8,7 @@
 namespace dh {
 
 class Collider2D;
+class GameObject;
 class Rigidbody2D;
 
 enum class ContactPhase { Enter, Stay, Exit };
@@ -20,5 +21,7 @@ struct ContactSide {
 
 /// Calls the phase's handler, naming `other`, on every component that hears `self`.
 void DeliverContact(ContactPhase phase, const ContactSide& self, Collider2D& other);
+/// The same for a party given by its collider's object and its body's object (null: static).
+void DeliverContact(ContactPhase phase, GameObject& own, GameObject* bodyObject, Collider2D& other);
 
 }  // namespace dh

@@ -54,11 +54,6 @@ void ContactTable::Remove(int32_t index) {
   free_.push_back(index);
 }
 
-bool ContactTable::IsCurrent(int32_t index, uint32_t generation) const {
-  const Contact& c = contacts_[index];
-  return c.liveIndex >= 0 && c.generation == generation;
-}
-
 int32_t ContactTable::FirstOf(int32_t proxy) const {
   return static_cast<std::size_t>(proxy) < heads_.size() ? heads_[proxy] : -1;
 }

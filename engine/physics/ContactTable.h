@@ -29,7 +29,10 @@ class ContactTable {
   void Remove(int32_t index);
   Contact& At(int32_t index) { return contacts_[index]; }
   const Contact& At(int32_t index) const { return contacts_[index]; }
-  bool IsCurrent(int32_t index, uint32_t generation) const;
+  bool IsCurrent(int32_t index, uint32_t generation) const {
+    const Contact& c = contacts_[index];
+    return c.liveIndex >= 0 && c.generation == generation;
+  }
   /// The first contact of a proxy's list; follow it with NextOf.
   int32_t FirstOf(int32_t proxy) const;
   int32_t NextOf(int32_t index, int32_t proxy) const;

@@ -54,6 +54,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
   Proxy& p = proxies_[id];
   p = Proxy{};
   p.collider = &c;
+  p.object = &c.gameObject();
   p.transform = &c.transform();
   p.serial = nextSerial_++;
   c.proxy_ = id;

@@ -64,6 +64,7 @@ class PhysicsWorld : public WorldSystem {
   };
   struct Proxy {
     Collider2D* collider = nullptr;  // null: a free slot
+    GameObject* object = nullptr;    // the collider's
     const Transform* transform = nullptr;
     int32_t tree = -1;  // broad-phase id while the shape is in the tree
     int32_t body = -1;  // body slot; -1: static
@@ -84,7 +85,7 @@ class PhysicsWorld : public WorldSystem {
   };
   struct Body {
     Rigidbody2D* body = nullptr;  // null: a free slot
-    const GameObject* object = nullptr;
+    GameObject* object = nullptr;
     std::vector<int32_t> proxies;
     int32_t active = -1;  // position in activeBodies_
     bool effective = false;

@@ -244,9 +244,9 @@ void PhysicsWorld::DeliverQueued(const QueuedContact& q, ContactPhase phase) {
     } else if (!(contact.notified & bit)) {
       continue;
     }
-    const ContactSide self = SideOf(contact.proxy[side]);
+    const Proxy& self = proxies_[contact.proxy[side]];
     Collider2D& other = *proxies_[contact.proxy[1 - side]].collider;
-    DeliverContact(phase, self, other);
+    DeliverContact(phase, *self.object, self.body >= 0 ? bodies_[self.body].object : nullptr, other);
   }
 }
 
