@@ -4,17 +4,6 @@
 
 namespace dh {
 
-uint64_t ContactTable::Key(int32_t a, int32_t b) {
-  const auto lo = static_cast<uint32_t>(std::min(a, b));
-  const auto hi = static_cast<uint32_t>(std::max(a, b));
-  return (static_cast<uint64_t>(lo) << 32) | hi;
-}
-
-int32_t ContactTable::Find(int32_t a, int32_t b) const {
-  auto it = byPair_.find(Key(a, b));
-  return it == byPair_.end() ? -1 : it->second;
-}
-
 int32_t ContactTable::Add(int32_t a, int32_t b, uint64_t step) {
   int32_t index;
   if (!free_.empty()) {
@@ -35,7 +24,6 @@ int32_t ContactTable::Add(int32_t a, int32_t b, uint64_t step) {
   if (heads_.size() < needed) heads_.resize(needed, -1);
   Link(index, 0);
   Link(index, 1);
-  byPair_.emplace(Key(a, b), index);
   return index;
 }
 
@@ -44,7 +32,6 @@ void ContactTable::Remove(int32_t index) {
   if (c.liveIndex < 0) return;
   Unlink(index, 0);
   Unlink(index, 1);
-  byPair_.erase(Key(c.proxy[0], c.proxy[1]));
   const int32_t moved = live_.back();
   live_[c.liveIndex] = moved;
   contacts_[moved].liveIndex = c.liveIndex;

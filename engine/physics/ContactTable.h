@@ -1,14 +1,14 @@
 #pragma once
 // The touching pairs. A contact exists exactly while its two proxies overlap and may pair; each
-// proxy threads its contacts on a list so that a moving or leaving proxy finds its own in O(own).
+// proxy threads its contacts on a list so that a moving or leaving proxy finds its own in O(own),
+// which is also how the step tells an existing pair from a new one.
 // Slots are reused; a generation count tells a queued event that its contact has gone meanwhile.
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 namespace dh {
 
-/// Touching proxy pairs with per-proxy lists, lookup by pair, and a list in a fixed order.
+/// Touching proxy pairs with per-proxy lists and a list in a fixed order.
 class ContactTable {
  public:
   struct Contact {
@@ -22,8 +22,6 @@ class ContactTable {
     uint8_t notified = 0;  // bit i: side i has been told the contact began
   };
 
-  /// The contact of the pair, or -1.
-  int32_t Find(int32_t a, int32_t b) const;
   /// A new contact; `a` becomes side 0.
   int32_t Add(int32_t a, int32_t b, uint64_t step);
   void Remove(int32_t index);
@@ -36,12 +34,16 @@ class ContactTable {
   /// The first contact of a proxy's list; follow it with NextOf.
   int32_t FirstOf(int32_t proxy) const;
   int32_t NextOf(int32_t index, int32_t proxy) const;
+  /// The proxy on the other side of a contact of `proxy`.
+  int32_t OtherOf(int32_t index, int32_t proxy) const {
+    const Contact& c = contacts_[index];
+    return c.proxy[0] == proxy ? c.proxy[1] : c.proxy[0];
+  }
   /// Every contact, in the order they began (ends swap the last one into the gap).
   const std::vector<int32_t>& Live() const { return live_; }
   std::size_t Count() const { return live_.size(); }
 
  private:
-  static uint64_t Key(int32_t a, int32_t b);
   static int Side(const Contact& c, int32_t proxy) { return c.proxy[0] == proxy ? 0 : 1; }
   void Link(int32_t index, int side);
   void Unlink(int32_t index, int side);
@@ -50,7 +52,6 @@ class ContactTable {
   std::vector<int32_t> free_;
   std::vector<int32_t> live_;
   std::vector<int32_t> heads_;  // per proxy
-  std::unordered_map<uint64_t, int32_t> byPair_;
 };
 
 }  // namespace dh

@@ -50,6 +50,7 @@ void PhysicsWorld::AddCollider(Collider2D& c) {
     id = static_cast<int32_t>(proxies_.size());
     proxies_.emplace_back();
     treeStamps_.push_back(0);
+    partnerMarks_.push_back(0);
   }
   Proxy& p = proxies_[id];
   p = Proxy{};

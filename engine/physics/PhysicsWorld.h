@@ -153,6 +153,9 @@ class PhysicsWorld : public WorldSystem {
   // Per proxy slot, kept when the slot is reused: bumped whenever its fat bounds change or it
   // leaves the tree, which makes every NearProxy naming the old bounds stale.
   std::vector<uint32_t> treeStamps_;
+  // Per proxy slot: equal to markRound_ while it is a partner of the proxy being updated.
+  std::vector<uint64_t> partnerMarks_;
+  uint64_t markRound_ = 0;
   std::vector<ScanEntry> scan_;
   std::vector<int32_t> dirty_, moved_, toPark_;
   std::vector<Body> bodies_;

@@ -89,7 +89,9 @@ void PhysicsWorld::UpdateContacts() {
     const int32_t id = moved_[i];
     if (!proxies_[id].moved) continue;
     proxies_[id].moved = false;
+    ++markRound_;
     for (int32_t c = contacts_.FirstOf(id); c >= 0; c = contacts_.NextOf(c, id)) {
+      partnerMarks_[contacts_.OtherOf(c, id)] = markRound_;
       ContactTable::Contact& contact = contacts_.At(c);
       if (contact.checkedStep == step_) continue;
       contact.checkedStep = step_;
@@ -103,8 +105,9 @@ void PhysicsWorld::UpdateContacts() {
 }
 
 // Walks the proxies whose fat bounds overlap this one's (see FindNear), dropping stale entries.
-// Cheap tests on the proxies' own data go first; MayPair reads the colliders and objects, so only
-// pairs that are new and overlap get that far.
+// Partners already in contact carry this round's mark (set by UpdateContacts). Cheap tests on the
+// proxies' own data go first; MayPair reads the colliders and objects, so only pairs that are new
+// and overlap get that far.
 void PhysicsWorld::FindNewContacts(int32_t id) {
   Proxy& self = proxies_[id];
   std::vector<NearProxy>& near = self.near;
@@ -117,7 +120,8 @@ void PhysicsWorld::FindNewContacts(int32_t id) {
     const int32_t other = near[i++].proxy;
     const Proxy& q = proxies_[other];
     if (q.body == self.body || !BoundsOverlap(self.bounds, q.bounds)) continue;
-    if (contacts_.Find(id, other) >= 0 || !self.shape.Overlaps(q.shape) || !MayPair(id, other)) continue;
+    if (partnerMarks_[other] == markRound_ || !self.shape.Overlaps(q.shape) || !MayPair(id, other)) continue;
+    partnerMarks_[other] = markRound_;
     const bool first = self.serial < q.serial;
     const int32_t c = first ? contacts_.Add(id, other, step_) : contacts_.Add(other, id, step_);
     stepBegun_.push_back({c, contacts_.At(c).generation});
