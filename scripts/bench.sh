@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-cmake --preset release >/dev/null
+cmake --preset release -DDH_BENCH=ON >/dev/null
 cmake --build --preset release -j6
 for program in build/release/bench/*; do
   [ -x "$program" ] && [ -f "$program" ] || continue

@@ -5,7 +5,9 @@
 // Layouts: "Rows" puts props side by side along floors and shelves, each overlapping its two
 // neighbours (rows beyond the area's 18 continue in further 100-wide blocks without floors);
 // "Dense" scatters them at random points of the area. "Drag" adds 10 kinematic bodies moved
-// every step, each over about five props.
+// every step, each over about five props (a bar along a row; in the dense layout a square sized
+// to the props' density). The counters are per step: touching pairs, begin, stay and end events
+// heard, and the props a dragger touches.
 //
 // Box2D models resting props as dynamic bodies with gravity scale 0 (its world makes no contacts
 // between kinematic and static bodies) with sleep allowed; its listener counts begins and ends
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -46,6 +49,7 @@ struct PropSpec {
 };
 struct DraggerSpec {
   Vec2 home, size;
+  bool circles;  // sways in a small circle rather than along x
 };
 
 struct Scenario {
@@ -56,7 +60,7 @@ struct Scenario {
   // Draggers sway along x (and, in the dense layout, in a small circle) a little every step.
   static Vec2 DraggerAt(const DraggerSpec& d, int i, int step) {
     const float t = 0.05f * static_cast<float>(step) + static_cast<float>(i);
-    return {d.home.x + 3 * std::sin(t), d.home.y + (d.size.y < 0.5f ? 0.5f * std::cos(t) : 0)};
+    return {d.home.x + 3 * std::sin(t), d.home.y + (d.circles ? 0.5f * std::cos(t) : 0)};
   }
 };
 
@@ -97,11 +101,15 @@ Scenario MakeScenario(Layout layout, int count, bool drag) {
   }
   if (!drag) return s;
   for (int i = 0; i < 10; ++i) {
-    // Over about five props: a bar along a row, or (dense, about five props over any point) a dot.
+    // Over about five props: a bar over four boxes of a row, or a square that meets five prop
+    // boxes and feet at the dense layout's density:
+    // ((1.4 + side) * (0.7 + side) + (1 + side) * (0.1 + side)) * count / 2000 = 5.
     if (layout == Layout::Rows) {
-      s.draggers.push_back({RowSlot(76 * (i % 6) + 10 + 6 * i), {5.2f, 0.5f}});
+      s.draggers.push_back({RowSlot(count / 10 * i + 2), {5.2f, 0.5f}, false});
     } else {
-      s.draggers.push_back({{8 + 9.0f * i, 4 + 1.3f * i}, {0.2f, 0.2f}});
+      const float c = 1.08f - 5 * 2000.0f / static_cast<float>(count);
+      const float side = std::max(0.1f, (-3.2f + std::sqrt(3.2f * 3.2f - 8 * c)) / 4);  // 10,000: a dot
+      s.draggers.push_back({{8 + 9.0f * i, 4 + 1.3f * i}, {side, side}, true});
     }
   }
   return s;
@@ -111,14 +119,19 @@ Scenario MakeScenario(Layout layout, int count, bool drag) {
 
 struct Counts {
   int64_t begins = 0, stays = 0, ends = 0;
+  int64_t draggerStays = 0;  // stays heard by the draggers
 };
 Counts gOurCounts;
 
 /// Counts what a prop hears, as a game component on it would.
 class ContactCounter : public dh::Component {
   DH_COMPONENT(ContactCounter)
+  bool onDragger = false;
   void OnTriggerEnter2D(dh::Collider2D&) override { ++gOurCounts.begins; }
-  void OnTriggerStay2D(dh::Collider2D&) override { ++gOurCounts.stays; }
+  void OnTriggerStay2D(dh::Collider2D&) override {
+    ++gOurCounts.stays;
+    gOurCounts.draggerStays += onDragger;
+  }
   void OnTriggerExit2D(dh::Collider2D&) override { ++gOurCounts.ends; }
 };
 
@@ -176,7 +189,7 @@ class OurScene {
   dh::GameObject* AddDragger(const DraggerSpec& d) {
     dh::GameObject* o = world_.CreateObject("dragger");
     o->transform.SetPosition(d.home);
-    o->AddComponent<ContactCounter>();
+    o->AddComponent<ContactCounter>()->onDragger = true;
     o->AddComponent<dh::Rigidbody2D>()->isKinematic = true;
     AddTrigger(*o, d.size, {});
     world_.Awaken(o);
@@ -244,6 +257,8 @@ class Box2DScene {
       if (!c->IsTouching()) continue;
       ++touching_;
       listener_.counts.stays += Listeners(*c);
+      listener_.counts.draggerStays += (c->GetFixtureA()->GetBody()->GetType() == b2_kinematicBody) +
+                                       (c->GetFixtureB()->GetBody()->GetType() == b2_kinematicBody);
     }
   }
   std::size_t TouchingPairs() const { return touching_; }
@@ -300,6 +315,11 @@ void StepScene(benchmark::State& state, Layout layout, bool drag) {
   state.counters["begins"] = perStep(&Counts::begins);
   state.counters["stays"] = perStep(&Counts::stays);
   state.counters["ends"] = perStep(&Counts::ends);
+  if (!scenario.draggers.empty()) {
+    state.counters["perDragger"] = benchmark::Counter(
+        static_cast<double>(after.draggerStays - before.draggerStays) / static_cast<double>(scenario.draggers.size()),
+        benchmark::Counter::kAvgIterations);
+  }
 }
 
 void Register() {
