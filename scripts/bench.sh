@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the release preset and runs every benchmark program of bench/ (one per area: engine, game).
+# Builds the release preset and runs every benchmark program of bench/ (one per area: engine, game, content).
 # Arguments go to each program, e.g. scripts/bench.sh --benchmark_filter=Rows
 set -euo pipefail
 cd "$(dirname "$0")/.."
