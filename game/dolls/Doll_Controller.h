@@ -156,6 +156,11 @@ class Doll_Controller : public dh::Component, public DollStatus, public DollTouc
   bool IsPushingTrolley() const override { return isPushingTrolley; }
   /// Settles the doll on the floor its foot touches, if the floor and the doll's state allow it.
   void SetFloorLayer(int CollisionMask);
+  /// Let go and moved by gravity: neither held nor resting.
+  bool IsFalling() const;
+  /// Whether SetFloorLayer would stand the doll on a floor of `level` that holds `CollisionMask`,
+  /// given what the doll touches and does now.
+  bool WouldSettleOn(int level, int CollisionMask) const;
   /// Draws the doll in front of every other doll; the others step back by one.
   void AdjustDollOrderInLayer();
   /// Steps back by one order (and one depth step) because another doll came to the front.
@@ -173,6 +178,7 @@ class Doll_Controller : public dh::Component, public DollStatus, public DollTouc
 
  private:
   void SettleOnLevel(const FloorLevels::DollFloor& floor, float height);
+  bool MayStandOn(FloorLevels::DollLevelKind kind) const;
   void SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset);
   void RecordFloorCheck();
   void LetFall();

@@ -39,35 +39,51 @@ void Doll_Controller::SetFloorLayer(int CollisionMask) {
   RecordFloorCheck();
 }
 
-// What the kind of level allows: a doll pushing the trolley falls past the lower floors (and the
-// upper ones over a floor mask); over a floor mask no doll stands on a staircase.
+// A doll pushing the trolley falls past the lower floors (and the upper ones over a floor mask);
+// refused a staircase, the doll is left as it is.
 void Doll_Controller::SettleOnLevel(const FloorLevels::DollFloor& floor, float height) {
   using Kind = FloorLevels::DollLevelKind;
-  switch (floor.kind) {
-    case Kind::Hidden:
-      SettleWith(floor.sortingLayer, floor.depthBase, height);
-      break;
-    case Kind::LowerFloor:
-      if (isPushingTrolley)
-        LetFall();
-      else
-        SettleWith(floor.sortingLayer, floor.depthBase, height);
-      break;
-    case Kind::UpperFloor:
-      if (isOverFloorMask && isPushingTrolley)
-        LetFall();
-      else
-        SettleWith(floor.sortingLayer, floor.depthBase, height);
-      break;
-    case Kind::Staircase:
-      if (!isOverFloorMask) SettleWith(floor.sortingLayer, floor.depthBase, height);
-      break;
-    case Kind::StaircaseCrossing:
-      if (isOverFloorMask || isPushingTrolley) break;
-      SettleWith(floor.sortingLayer, floor.depthBase, height);
-      isOnStaircase = true;  // the doll may be carried over to the other floor scene
-      break;
+  if (!MayStandOn(floor.kind)) {
+    if (floor.kind == Kind::LowerFloor || floor.kind == Kind::UpperFloor) LetFall();
+    return;
   }
+  SettleWith(floor.sortingLayer, floor.depthBase, height);
+  // The doll may be carried over to the other floor scene.
+  if (floor.kind == Kind::StaircaseCrossing) isOnStaircase = true;
+}
+
+// What the kind of level allows: a doll pushing the trolley stands neither on a lower floor nor on
+// a crossing staircase, nor on an upper floor over a floor mask; over a floor mask no doll stands
+// on any staircase.
+bool Doll_Controller::MayStandOn(FloorLevels::DollLevelKind kind) const {
+  using Kind = FloorLevels::DollLevelKind;
+  switch (kind) {
+    case Kind::Hidden:
+      return true;
+    case Kind::LowerFloor:
+      return !isPushingTrolley;
+    case Kind::UpperFloor:
+      return !(isOverFloorMask && isPushingTrolley);
+    case Kind::Staircase:
+      return !isOverFloorMask;
+    case Kind::StaircaseCrossing:
+      return !isOverFloorMask && !isPushingTrolley;
+  }
+  return false;
+}
+
+bool Doll_Controller::IsFalling() const {
+  const dh::Rigidbody2D* body = myRigidbody2D.Get();
+  return !isSelected && body && !body->isKinematic;
+}
+
+bool Doll_Controller::WouldSettleOn(int level, int CollisionMask) const {
+  using Mask = ENV_FloorCollider::FloorCollidesWith;
+  if (isSelected || overMask) return false;
+  if (CollisionMask != static_cast<int>(Mask::Both) && CollisionMask != static_cast<int>(Mask::Doll))
+    return false;
+  const std::optional<FloorLevels::DollFloor> floor = FloorLevels::ForDoll(level);
+  return floor && MayStandOn(floor->kind);
 }
 
 void Doll_Controller::SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset) {

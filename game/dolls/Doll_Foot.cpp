@@ -36,6 +36,25 @@ void Doll_Foot::OnTriggerEnter2D(dh::Collider2D& other) {
   if (Doll_Controller* doll = dollParent.Get()) doll->SetFloorLayer(x);
 }
 
+// A contact begin is the doll's one chance to stand on a floor. A doll that was carried into a
+// floor, or met it while something kept it from standing there (a doll mask, a props-only floor
+// met later), falls on inside it; without this it would fall past the lowest floor and be lost
+// below the scene. So while it falls, it stands on the floor it is inside as soon as the rules
+// that a contact begin applies would let it.
+void Doll_Foot::OnTriggerStay2D(dh::Collider2D& other) {
+  if (!IsFloor(other)) return;
+  Doll_Controller* doll = dollParent.Get();
+  if (!doll || !doll->IsFalling()) return;
+  auto it = std::find_if(floorsTouched_.begin(), floorsTouched_.end(),
+                         [&](const FloorContact& f) { return f.collider.Get() == &other; });
+  if (it == floorsTouched_.end() || !doll->WouldSettleOn(it->level, it->x)) return;
+  const FloorContact floor = *it;
+  ForgetFloor(other);
+  floorsTouched_.push_back(floor);  // now the floor met last
+  TellDollAboutFloor(floorsTouched_.back());
+  doll->SetFloorLayer(floor.x);
+}
+
 void Doll_Foot::OnTriggerExit2D(dh::Collider2D& other) {
   if (!IsFloor(other)) return;
   ForgetFloor(other);

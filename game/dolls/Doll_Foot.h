@@ -23,6 +23,7 @@ class Doll_Foot : public dh::Component {
   void Reflect(dh::Reflector& r) override;
   void Awake() override;
   void OnTriggerEnter2D(dh::Collider2D& other) override;
+  void OnTriggerStay2D(dh::Collider2D& other) override;
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
  private:

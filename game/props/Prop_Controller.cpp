@@ -150,13 +150,8 @@ void Prop_Controller::OnDisable() { frontOrder_.StopListening(*OnPropSortingGrou
 // ---------------------------------------------------------------- settling and draw order
 
 void Prop_Controller::SetFloorLayer(int CollisionMask) {
-  if (isSelected) return;
-  using Carries = ENV_FloorCollider::FloorCollidesWith;
-  if (CollisionMask != static_cast<int>(Carries::Both) && CollisionMask != static_cast<int>(Carries::Prop))
-    return;
-  if (!LiesLoose()) return;
+  if (!collidingWithFloor || !MaySettleOn(CollisionMask)) return;
   const float x = transform().Position().x;
-  if (!collidingWithFloor || overDoll || cupboardCount != 0) return;
   MakeKinematic();
   AdjustPropOrderInLayer();
   if (std::optional<std::string> layer = FloorLevels::PropSortingLayer(FloorLayer)) {
@@ -173,6 +168,18 @@ void Prop_Controller::SetFloorLayer(int CollisionMask) {
     timeWhenReleased = 0;
   }
   propSavedState.position = transform().Position();
+}
+
+bool Prop_Controller::MaySettleOn(int CollisionMask) const {
+  using Carries = ENV_FloorCollider::FloorCollidesWith;
+  if (isSelected) return false;
+  if (CollisionMask != static_cast<int>(Carries::Both) && CollisionMask != static_cast<int>(Carries::Prop))
+    return false;
+  return LiesLoose() && !overDoll && cupboardCount == 0;
+}
+
+bool Prop_Controller::IsFalling() const {
+  return !isSelected && myRigidbody2D && !myRigidbody2D->isKinematic;
 }
 
 void Prop_Controller::AdjustPropOrderInLayer() {

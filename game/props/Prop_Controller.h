@@ -142,6 +142,12 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   dh::Vec3 LiftVector() const override { return moveUpByVector; }
   /// Settles the prop on the surface its foot touches, if nothing forbids it.
   void SetFloorLayer(int CollisionMask);
+  /// Whether SetFloorLayer would settle the prop on a surface that carries `CollisionMask` and that
+  /// its foot touches: not carried, lying loose, and nothing forbidding it (a doll, a prop mask, a
+  /// closed cupboard door).
+  bool MaySettleOn(int CollisionMask) const;
+  /// Let go and moved by gravity: neither carried nor resting.
+  bool IsFalling() const;
   /// Draws the prop in front of every other prop; the others step back by one.
   void AdjustPropOrderInLayer();
   void ReducePositionInOrderInLayer();

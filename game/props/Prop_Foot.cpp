@@ -29,10 +29,32 @@ void Prop_Foot::Awake() {
 }
 
 void Prop_Foot::OnTriggerEnter2D(dh::Collider2D& other) {
+  if (Accepts(other.gameObject())) Meet(other.gameObject());
+}
+
+// A contact begin is the prop's one chance to settle on a surface. A prop that was carried into a
+// surface, or met it while something forbade settling (a loose doll standing there, a prop mask,
+// a closed cupboard door), falls on inside it; on the lowest floor it would fall past everything
+// and be lost below the scene. So while it falls it settles on the surface it is inside as soon as
+// nothing forbids it any more, by the rules of a contact begin. A surface passed wholly while
+// forbidden (a shelf behind a closed door) is left behind as before.
+void Prop_Foot::OnTriggerStay2D(dh::Collider2D& other) {
   const dh::GameObject& surface = other.gameObject();
-  if (!IsLandingSurface(surface)) return;
+  Prop_Controller* prop = propParent.Get();
+  if (!prop || !prop->IsFalling() || !Accepts(surface)) return;
+  int surfaceLevel = level;
+  int carries = x;
+  ENV_FloorCollider::ReadLevel(surface, surfaceLevel, carries);
+  if (prop->MaySettleOn(carries)) Meet(surface);
+}
+
+bool Prop_Foot::Accepts(const dh::GameObject& surface) const {
+  if (!IsLandingSurface(surface)) return false;
   // Only goods not yet paid for stand on a shop counter.
-  if (surface.tag == Tag::kShopCounter && !CarriedByUnpurchasedProp()) return;
+  return surface.tag != Tag::kShopCounter || CarriedByUnpurchasedProp();
+}
+
+void Prop_Foot::Meet(const dh::GameObject& surface) {
   ENV_FloorCollider::ReadLevel(surface, level, x);
   floorColliderVector = surface.transform.Position();
   Prop_Controller* prop = propParent.Get();

@@ -22,8 +22,14 @@ class Prop_Foot : public dh::Component {
   void Reflect(dh::Reflector& r) override;
   void Awake() override;
   void OnTriggerEnter2D(dh::Collider2D& other) override;
+  void OnTriggerStay2D(dh::Collider2D& other) override;
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
  private:
+  /// A layer-9 or layer-10 surface that this prop may stand on (shop counters carry only goods not
+  /// yet paid for).
+  bool Accepts(const dh::GameObject& surface) const;
+  /// Takes the surface's level and carrying rule and tells the prop, which settles if it may.
+  void Meet(const dh::GameObject& surface);
   bool CarriedByUnpurchasedProp() const;
 };

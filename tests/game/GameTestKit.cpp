@@ -62,6 +62,21 @@ dh::GameObject* AddFloor(dh::World& world, int level, ENV_FloorCollider::FloorCo
   return floor;
 }
 
+dh::GameObject* AddDeepFloor(dh::World& world, int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
+                             dh::Vec3 line, float width, float depth, int layer, const std::string& tag) {
+  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(level));
+  floor->tag = tag;
+  floor->layer = layer;
+  floor->transform.SetPosition(line);
+  constexpr float kAboveLine = 0.1f;
+  AddTriggerBox(*floor, {width, depth + kAboveLine})->offset = {0, (kAboveLine - depth) / 2};
+  auto* floorLevel = floor->AddComponent<ENV_FloorCollider>();
+  floorLevel->floorColliderLevel = level;
+  floorLevel->collidesWith = collidesWith;
+  world.Awaken(floor);
+  return floor;
+}
+
 void MemoryBuildTest::Play(const std::string& name,
                            const std::vector<std::pair<std::string, std::string>>& files, double frame) {
   dh::RegisterEngineComponents(registry_);

@@ -53,6 +53,13 @@ dh::GameObject* AddFloor(dh::World& world, int level, ENV_FloorCollider::FloorCo
                          dh::Vec3 position, dh::Vec2 size, int layer = Layer::kFloor,
                          const std::string& tag = "Untagged");
 
+/// A live floor trigger of `level` whose floor line is `line` and whose trigger, `width` wide, reaches
+/// `depth` below the line (0.1 above it), as the builds' front floors do so that whatever is let go
+/// below the line still lands on it.
+dh::GameObject* AddDeepFloor(dh::World& world, int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
+                             dh::Vec3 line, float width, float depth, int layer = Layer::kFloor,
+                             const std::string& tag = "Untagged");
+
 /// A test whose world plays a build written in memory, with every engine and game component type.
 class MemoryBuildTest : public ::testing::Test {
  protected:
