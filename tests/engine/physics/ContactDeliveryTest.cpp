@@ -124,7 +124,8 @@ TEST_F(HandlerChanges, ReparentingInAHandlerMovesTheColliderToTheNewBody) {
 TEST(ContactDeliveryChaos, EveryPairHearsACoherentSequence) {
   World world(7);
   std::vector<std::string> log;
-  std::vector<GameObject*> objects;
+  // Weak references: destroying an object also frees its children at the end of the frame.
+  std::vector<Ref<GameObject>> objects;
   Random& random = world.GetRandom();
   auto position = [&] { return Vec3(random.Range(0, 8) * 0.5f, random.Range(0, 4) * 0.5f, 0); };
   for (int i = 0; i < 24; ++i) {
@@ -137,10 +138,11 @@ TEST(ContactDeliveryChaos, EveryPairHearsACoherentSequence) {
     world.Awaken(o);
     objects.push_back(o);
   }
-  for (GameObject* o : objects) {
+  for (const Ref<GameObject>& ref : objects) {
+    GameObject* o = ref.Get();
     o->GetComponent<ContactRecorder>()->onStay = [&, o](Collider2D& other) {
-      GameObject* victim = objects[random.Range(0, static_cast<int>(objects.size()))];
-      if (victim->IsDestroyed()) return;
+      GameObject* victim = objects[random.Range(0, static_cast<int>(objects.size()))].Get();
+      if (!victim || victim->IsDestroyed()) return;
       switch (random.Range(0, 12)) {
         case 0:
           victim->GetComponent<BoxCollider2D>()->SetEnabled(
@@ -172,7 +174,7 @@ TEST(ContactDeliveryChaos, EveryPairHearsACoherentSequence) {
   }
   for (int frame = 0; frame < 200; ++frame) {
     world.Frame(random.Range(0, 3) * 0.02);
-    std::erase_if(objects, [](GameObject* o) { return o->IsDestroyed(); });
+    std::erase_if(objects, [](const Ref<GameObject>& o) { return !o || o->IsDestroyed(); });
     if (objects.empty()) break;
   }
   std::map<std::pair<std::string, std::string>, bool> touching;
