@@ -8,7 +8,8 @@ std::string AnalyticsEvent::ToJson() const {
   nlohmann::ordered_json j;
   j["event"] = name;
   nlohmann::ordered_json vals = nlohmann::ordered_json::object();
-  for (const auto& [k, v] : values) std::visit([&](const auto& x) { vals[k] = x; }, v);
+  // A plain loop variable: clang 14 (the fuzzing build) cannot capture structured bindings.
+  for (const auto& entry : values) std::visit([&](const auto& x) { vals[entry.first] = x; }, entry.second);
   j["values"] = vals;
   // Names come from scene data: a broken byte sequence is replaced rather than thrown.
   return j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);

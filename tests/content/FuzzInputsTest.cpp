@@ -1,0 +1,75 @@
+// The scene-loader fuzzer's harness and its regressions: the main build packed into one bundle
+// loads from memory exactly as from its folder, and every input the fuzzer once crashed on (kept
+// under tests/fuzz/SceneBuildFuzz/) now loads or is refused with problems, never with a fault.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "fuzz/BuildLoad.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+const fs::path kSource(DH_SOURCE_DIR);
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// As scripts/fuzz.sh packs a seed: build.json first, then the build's and shared/ JSON files.
+std::string Bundle(const fs::path& content, const std::string& build) {
+  std::string bundle = "=== " + build + "/build.json\n" + ReadFile(content / build / "build.json");
+  for (const char* folder : {"", "shared"}) {
+    const fs::path root = *folder ? content / folder : content / build;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+      const std::string name = fs::relative(entry.path(), content).generic_string();
+      if (entry.path().extension() != ".json" || name == build + "/build.json") continue;
+      bundle += "=== " + name + "\n" + ReadFile(entry.path());
+    }
+  }
+  return bundle;
+}
+
+TEST(FuzzInputs, BundlesSplitIntoNamedFilesAndNameTheirBuild) {
+  struct Case {
+    const char* input;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* build;
+  } cases[] = {
+      {"{}", {{"fuzz/build.json", "{}"}}, "fuzz"},
+      {"=== a/build.json\n{}\n=== a/s.json\n[1]", {{"a/build.json", "{}\n"}, {"a/s.json", "[1]"}}, "a"},
+      {"x\n=== b/build.json\n", {{"fuzz/build.json", "x\n"}, {"b/build.json", ""}}, "fuzz"},
+      {"=== /build.json\n{}", {{"/build.json", "{}"}}, "fuzz"},
+  };
+  for (const Case& c : cases) {
+    const dh::fuzz::ContentBundle bundle = dh::fuzz::SplitBundle(c.input);
+    EXPECT_EQ(bundle.files, c.files) << c.input;
+    EXPECT_EQ(bundle.buildName, c.build) << c.input;
+  }
+}
+
+TEST(FuzzInputs, MainBuildFromOneBundleLoadsEveryScene) {
+  const dh::fuzz::BuildLoadOutcome outcome = dh::fuzz::LoadBuild(Bundle(kSource / "content", "main"));
+  EXPECT_TRUE(outcome.opened);
+  EXPECT_EQ(outcome.problems, 0u);
+  EXPECT_EQ(outcome.scenesLoaded, 5);
+  EXPECT_TRUE(outcome.faults.empty()) << outcome.faults.front();
+}
+
+TEST(FuzzInputs, EveryKeptCrashInputLoadsOrIsRefusedWithProblems) {
+  for (const auto& entry : fs::directory_iterator(kSource / "tests" / "fuzz" / "SceneBuildFuzz")) {
+    if (entry.path().filename() == "README") continue;
+    const dh::fuzz::BuildLoadOutcome outcome = dh::fuzz::LoadBuild(ReadFile(entry.path()));
+    EXPECT_TRUE(outcome.faults.empty()) << entry.path() << ": " << outcome.faults.front();
+    EXPECT_TRUE(outcome.scenesLoaded > 0 || outcome.problems > 0) << entry.path();
+  }
+}
+
+}  // namespace
