@@ -1,7 +1,8 @@
 // A scene change between the mall's two floors with every doll and N props in the run-wide lists:
 // the frame that carries out the load (the old scene's objects destroyed, the new scene read from
 // its file, built and woken, the scene-loaded listeners told, the first updates and the draw list).
-// Half the props belong to each floor; each iteration is one change, up and down in turn.
+// A share of the props lies on the ground floor's surfaces, the rest belong to other scenes and are
+// hidden; each iteration is one change, up and down in turn.
 #include <benchmark/benchmark.h>
 
 #include <exception>
@@ -15,10 +16,11 @@ constexpr double kFrame60Hz = 1.0 / 60;
 
 void BM_SceneChangeBetweenFloors(benchmark::State& state) {
   const int props = static_cast<int>(state.range(0));
+  const int lying = props * static_cast<int>(state.range(1)) / 100;
   try {
     bench::MallPlay mall;
-    mall.LayOnSurfaces(props / 2, 0);
-    mall.AddHidden(props - props / 2);
+    if (lying > 0) mall.LayOnSurfaces(lying, 0);
+    mall.AddHidden(props - lying);
     const int dolls = mall.ListedDolls();
     int settles = 0;  // props landing anew on the floor shown, each telling every prop
     Prop_Controller::OnPropSortingGroupIncrement->Subscribe([&settles] { ++settles; });
@@ -41,12 +43,13 @@ void BM_SceneChangeBetweenFloors(benchmark::State& state) {
     state.SkipWithError(e.what());
   }
 }
-// Props in the prop list.
+// Props in the prop list, share of them lying on the ground floor.
 BENCHMARK(BM_SceneChangeBetweenFloors)
-    ->ArgName("props")
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
+    ->ArgNames({"props", "lying%"})
+    ->Args({1000, 50})
+    ->Args({5000, 50})
+    ->Args({10000, 50})
+    ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,6 +122,7 @@ void World::SayGoodbye(Component& c) {
   c.destroyed_ = true;
   c.KillReferences();
   if (c.awoken_) c.OnDestroy();
+  holdersOfDestroyed_.push_back(c.owner_);
   anythingToFree_ = true;
 }
 
@@ -302,19 +303,23 @@ void World::FreeMarked() {
   anythingToFree_ = false;
   auto gone = [](Component* c) { return c->destroyed_ || c->owner_->freed_; };
   for (auto* list : {&fixedUpdates_, &updates_, &lateUpdates_, &startQueue_}) std::erase_if(*list, gone);
-  for (auto& o : objects_) {
-    if (o->freed_) {
-      for (auto& c : o->components_)
-        for (auto& s : systems_) s->ComponentFreed(*c);
-      continue;
-    }
+  std::vector<GameObject*> holders;
+  holders.swap(holdersOfDestroyed_);
+  for (GameObject* o : holders) {
+    if (o->freed_) continue;  // its components go with it below
     std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
       if (!c->destroyed_) return false;
       for (auto& s : systems_) s->ComponentFreed(*c);
       return true;
     });
   }
-  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freed_; });
+  // Every system hears of every freed component before any object's memory goes.
+  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
+    if (!o->freed_) return false;
+    for (auto& c : o->components_)
+      for (auto& s : systems_) s->ComponentFreed(*c);
+    return true;
+  });
 }
 
 // ---------------------------------------------------------------- frames

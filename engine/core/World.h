@@ -127,6 +127,8 @@ class World {
   std::vector<GameObject*> pendingObjectDestroys_;
   std::vector<Component*> pendingComponentDestroys_;
   bool anythingToFree_ = false;
+  // Objects that may hold destroyed components, so that freeing them never walks the whole scene.
+  std::vector<GameObject*> holdersOfDestroyed_;
   // Above zero while a frame or a round of destroys walks objects and lists: freeing waits.
   int freeHold_ = 0;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
