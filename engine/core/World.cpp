@@ -314,12 +314,11 @@ void World::FreeMarked() {
     });
   }
   // Every system hears of every freed component before any object's memory goes.
-  std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
-    if (!o->freed_) return false;
-    for (auto& c : o->components_)
-      for (auto& s : systems_) s->ComponentFreed(*c);
-    return true;
-  });
+  for (auto& o : objects_)
+    if (o->freed_)
+      for (auto& c : o->components_)
+        for (auto& s : systems_) s->ComponentFreed(*c);
+  std::erase_if(objects_, [](const std::unique_ptr<GameObject>& o) { return o->freed_; });
 }
 
 // ---------------------------------------------------------------- frames

@@ -31,6 +31,7 @@ void PhysicsWorld::Refresh(int32_t id) {
   p.dirty = false;
   if (!p.collider) return;
   if (p.scan >= 0) scan_[p.scan].version = p.transform->Version();
+  const int32_t bodyBefore = p.body;
   ResolveBody(id);
   if (p.body >= 0 && !bodies_[p.body].effective) {
     MarkMoved(id);
@@ -39,9 +40,10 @@ void PhysicsWorld::Refresh(int32_t id) {
     return;
   }
   const ShapeGeometry shape = p.collider->WorldShape();
-  // A transform change that leaves the 2D shape where it was (a new depth, as draw order steps
-  // do to every prop at each settle) cannot begin or end a contact: nothing to re-test.
-  if (!wasDirty && p.tree >= 0 && shape == p.shape) return;
+  // A transform change that leaves the 2D shape where it was and the collider on the same body (a
+  // new depth, as draw order steps do to every prop at each settle) cannot begin or end a
+  // contact: nothing to re-test.
+  if (!wasDirty && p.tree >= 0 && p.body == bodyBefore && shape == p.shape) return;
   MarkMoved(id);
   const Bounds2D bounds = shape.Aabb();
   if (shape.IsEmpty()) {
