@@ -116,12 +116,12 @@ std::vector<std::string> SoakInvariants::TakeKnownFaults() {
   return std::exchange(knownFaults_, {});
 }
 
-// Known fault: a released doll or prop can fall past every floor and keep falling. Two ways are
-// known: a prop released over a doll that stands on the lowest floor meets that floor while the
-// doll forbids settling, and the foot only tries to settle when it meets a surface; and a doll or
-// prop still falling when a scene without floors (the start scene) loads falls on while that
-// scene is shown. Such an object is noted once and left out of the far-away and in-the-scene
-// checks until it is back in the scenes and held or standing still.
+// Known fault: a released doll or prop can fall past every floor and keep falling. Three ways are
+// known: a doll or prop still falling when a scene without floors (the start scene) loads falls on
+// while that scene is shown; with the character drawer open a finger can carry an object below the
+// floors' triggers and let it go there; and a doll taken out of the drawer and let go over it falls,
+// as nothing returns it to its slot yet. Such an object is noted once and left out of the far-away
+// and in-the-scene checks until it is back in the scenes and held or standing still.
 void SoakInvariants::NoteKnownFaults() {
   std::erase_if(fellThrough_, [this](const dh::Ref<dh::GameObject>& o) {
     return !o || (!Falling(*o) && InsideScenes(*o));
