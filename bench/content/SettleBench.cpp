@@ -34,6 +34,14 @@ void BM_SettleWithListeners(benchmark::State& state) {
   }
 }
 // Props in the prop list, each listening to the order event.
-BENCHMARK(BM_SettleWithListeners)->ArgName("props")->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+// A fixed count of settles from the same start: every settle changes the listeners (their order
+// and depth step back), so runs of different lengths would measure different states.
+BENCHMARK(BM_SettleWithListeners)
+    ->ArgName("props")
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Iterations(200)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

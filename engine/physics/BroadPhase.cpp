@@ -15,12 +15,12 @@ bool BroadPhase::Move(int32_t treeId, const Bounds2D& aabb, Vec2 displacement) {
   const b2AABB& fat = tree_.GetFatAABB(treeId);
   const b2AABB box = ToB2(aabb);
   if (fat.Contains(box)) {
-    const float slackX = kTooMuchSlack + 8 * std::abs(displacement.x);
-    const float slackY = kTooMuchSlack + 8 * std::abs(displacement.y);
+    const float slackX = kTooMuchSlack + 32 * std::abs(displacement.x);
+    const float slackY = kTooMuchSlack + 32 * std::abs(displacement.y);
     const b2Vec2 fatSize = fat.upperBound - fat.lowerBound, size = box.upperBound - box.lowerBound;
     if (fatSize.x <= size.x + slackX && fatSize.y <= size.y + slackY) return false;
   }
-  return tree_.MoveProxy(treeId, box, {displacement.x, displacement.y});
+  return tree_.MoveProxy(treeId, box, {4 * displacement.x, 4 * displacement.y});
 }
 
 Bounds2D BroadPhase::FatBounds(int32_t treeId) const {
