@@ -47,19 +47,6 @@ std::string Listed(const std::set<std::string>& keys) {
   return list;
 }
 
-std::string LineAndColumn(std::string_view text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 class ScriptReader {
  public:
   ScriptReader(std::string file, Problems& problems) : file_(std::move(file)), problems_(problems) {}
@@ -313,16 +300,9 @@ int FramesForSeconds(double seconds) {
 ParsedScript ParseScript(std::string_view text, const std::string& file) {
   ParsedScript parsed;
   parsed.script.file = file;
-  Json doc;
-  try {
-    doc = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    parsed.problems.Add({file, ""}, "is not valid JSON (" + LineAndColumn(text, e.byte) + ")");
-    return parsed;
-  } catch (const Json::exception&) {
-    parsed.problems.Add({file, ""}, "is not valid JSON (a number is out of range)");
-    return parsed;
-  }
+  std::optional<Json> parsedDoc = ParseJsonText(text, file, parsed.problems);
+  if (!parsedDoc) return parsed;
+  const Json& doc = *parsedDoc;
   ScriptReader(file, parsed.problems).Read(doc, parsed.script);
   if (!parsed.problems.Empty()) parsed.script.steps.clear();
   return parsed;

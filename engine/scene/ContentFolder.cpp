@@ -29,20 +29,6 @@ std::string Quote(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
 
-// Line and column of a byte offset, for parse errors an author can find.
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 }  // namespace
 
 ContentFolder::ContentFolder(const fs::path& root) {
@@ -131,13 +117,8 @@ const Json* ContentReader::LoadNamed(const std::string& name, const Where& where
   std::optional<std::string> text =
       overlaid != overlay_.end() ? overlaid->second : folder_.ReadText(name, where, problems);
   if (!text) return nullptr;
-  try {
-    slot = std::make_unique<Json>(Json::parse(*text));
-  } catch (const Json::parse_error& e) {
-    problems.Add({name, ""}, "is not valid JSON (" + LineAndColumn(*text, e.byte) + ")");
-  } catch (const Json::exception&) {
-    problems.Add({name, ""}, "is not valid JSON (a number is out of range)");
-  }
+  if (std::optional<Json> doc = ParseJsonText(*text, name, problems))
+    slot = std::make_unique<Json>(std::move(*doc));
   return slot.get();
 }
 

@@ -203,4 +203,32 @@ Json ColorToJson(Color c) {
   return text;
 }
 
+namespace {
+
+std::string LineAndColumn(std::string_view text, std::size_t byte) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+}  // namespace
+
+std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, Problems& problems) {
+  try {
+    return Json::parse(text);
+  } catch (const Json::parse_error& e) {
+    problems.Add({file, ""}, "is not valid JSON (" + LineAndColumn(text, e.byte) + ")");
+  } catch (const Json::exception&) {
+    problems.Add({file, ""}, "is not valid JSON (a number is out of range)");
+  }
+  return std::nullopt;
+}
+
 }  // namespace dh

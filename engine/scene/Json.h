@@ -5,14 +5,20 @@
 // is short and reading it back gives the same values.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/scene/SceneProblem.h"
 
 namespace dh {
 
 using Json = nlohmann::ordered_json;
+
+/// The JSON of a file's text, or nothing with one problem for the whole file that says where the
+/// text stops being JSON (line and column), so that an author can find the spot.
+std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, Problems& problems);
 
 /// "a number", "text", "a list", ... for messages about a value of the wrong type.
 const char* DescribeJson(const Json& value);

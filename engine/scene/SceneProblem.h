@@ -16,6 +16,7 @@ struct Where {
   /// The place of a key or list entry below this one.
   Where operator/(std::string_view key) const;
   Where operator/(std::size_t index) const;
+  bool operator==(const Where&) const = default;
 };
 
 /// One mistake in scene data, at its place.
