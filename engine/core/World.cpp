@@ -171,6 +171,9 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent,
   }
   copy->RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
   pairs.emplace_back(&original, copy);
+  // Sized once: grown one by one, the lists keep up to twice their room for the object's life.
+  copy->components_.reserve(original.components_.size());
+  copy->children_.reserve(original.children_.size());
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
     std::unique_ptr<Component> fresh = c->NewOfSameType();

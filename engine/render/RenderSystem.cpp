@@ -67,23 +67,25 @@ RenderSystem::SortKey RenderSystem::KeyOf(const SortingGroup& group) const {
 }
 
 // A renderer's path: the key of each enclosing sorting group, outermost first, then its own.
-void RenderSystem::AppendPath(const Renderer& renderer) {
+void RenderSystem::AppendPath(const Renderer& renderer, const DrawItem& item) {
   const std::size_t begin = keys_.size();
   for (const GameObject* o = &renderer.gameObject(); o; o = o->Parent()) {
     auto it = groups_.find(o);
     if (it != groups_.end()) keys_.push_back(KeyOf(*it->second));
   }
   std::reverse(keys_.begin() + static_cast<std::ptrdiff_t>(begin), keys_.end());
-  const DrawItem& item = unsorted_.back();
   keys_.push_back({item.layerIndex, item.order, item.depth, SequenceOf(renderer)});
   paths_.push_back({begin, keys_.size() - begin});
 }
 
+// The items are made straight into the list and put in order where they are: a second array of
+// items would hold as much again as the list, per renderer, for the whole run.
 void RenderSystem::BuildWorldItems() {
   const SortingLayers& layers = world_.System<SortingLayers>();
   keys_.clear();
   paths_.clear();
-  unsorted_.clear();
+  std::vector<DrawItem>& items = list_.items;
+  const std::size_t base = items.size();
   for (const Renderer* renderer : renderers_) {
     DrawItem item;
     if (!renderer->MakeDrawItem(item)) continue;
@@ -91,10 +93,10 @@ void RenderSystem::BuildWorldItems() {
     item.layerIndex = layers.Index(renderer->sortingLayerName);
     item.order = renderer->sortingOrder;
     item.object = &renderer->gameObject();
-    unsorted_.push_back(std::move(item));
-    AppendPath(*renderer);
+    AppendPath(*renderer, item);
+    items.push_back(std::move(item));
   }
-  orderOfItems_.resize(unsorted_.size());
+  orderOfItems_.resize(items.size() - base);
   for (std::size_t i = 0; i < orderOfItems_.size(); ++i) orderOfItems_[i] = i;
   std::sort(orderOfItems_.begin(), orderOfItems_.end(), [&](std::size_t a, std::size_t b) {
     const Path& pa = paths_[a];
@@ -109,8 +111,27 @@ void RenderSystem::BuildWorldItems() {
     }
     return pa.count < pb.count;
   });
-  list_.items.reserve(unsorted_.size());
-  for (std::size_t i : orderOfItems_) list_.items.push_back(std::move(unsorted_[i]));
+  PlaceInOrder(items.begin() + static_cast<std::ptrdiff_t>(base));
+}
+
+// Moves item orderOfItems_[i] to place i, following each cycle of the permutation once; a place
+// done is marked by pointing at itself.
+void RenderSystem::PlaceInOrder(std::vector<DrawItem>::iterator first) {
+  for (std::size_t start = 0; start < orderOfItems_.size(); ++start) {
+    if (orderOfItems_[start] == start) continue;
+    DrawItem held = std::move(first[static_cast<std::ptrdiff_t>(start)]);
+    std::size_t place = start;
+    for (;;) {
+      const std::size_t from = orderOfItems_[place];
+      orderOfItems_[place] = place;
+      if (from == start) {
+        first[static_cast<std::ptrdiff_t>(place)] = std::move(held);
+        break;
+      }
+      first[static_cast<std::ptrdiff_t>(place)] = std::move(first[static_cast<std::ptrdiff_t>(from)]);
+      place = from;
+    }
+  }
 }
 
 // ---------------------------------------------------------------- registries

@@ -52,7 +52,8 @@ class RenderSystem : public WorldSystem {
   };
   void BuildView();
   void BuildWorldItems();
-  void AppendPath(const Renderer& renderer);
+  void AppendPath(const Renderer& renderer, const DrawItem& item);
+  void PlaceInOrder(std::vector<DrawItem>::iterator first);
   SortKey KeyOf(const SortingGroup& group) const;
 
   World& world_;
@@ -67,7 +68,6 @@ class RenderSystem : public WorldSystem {
     std::size_t begin, count;
   };
   std::vector<Path> paths_;
-  std::vector<DrawItem> unsorted_;
   std::vector<std::size_t> orderOfItems_;
 };
 

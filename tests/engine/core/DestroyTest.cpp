@@ -42,6 +42,19 @@ TEST_F(DestroyTest, ReferencesReadNullFromTheCallOn) {
   EXPECT_TRUE(TakeJournal().empty()) << "goodbye callbacks wait for the end of the frame";
 }
 
+// Tokens are made when first asked for: a first reference taken after the call must read null too.
+TEST_F(DestroyTest, ReferencesFirstTakenAfterTheCallReadNull) {
+  Probe* probe = &ProbeOf(child);
+  world.Destroy(victim);
+
+  EXPECT_FALSE(Ref<GameObject>(victim));
+  EXPECT_FALSE(Ref<GameObject>(child));
+  EXPECT_EQ(Ref<Probe>(probe).Get(), nullptr);
+  EXPECT_FALSE(victim->IsAlive());
+  EXPECT_TRUE(killer->IsAlive());
+  EXPECT_TRUE(Ref<GameObject>(killer));
+}
+
 TEST_F(DestroyTest, GoodbyeCallbacksRunAtEndOfFrameAndNothingElse) {
   Ref<GameObject> target = victim;
   ProbeOf(killer).actions["Update"] = [this, target](Probe&) { world.Destroy(target.Get()); };

@@ -100,6 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OrderBeatsDepth",
                   {{"near1", "", "Default", 1, -10}, {"far0", "", "Default", 0, -20}},
                   {"far0", "near1"}},
+        // Two swapped pairs around two items already in place.
+        OrderCase{"SeveralCyclesOfPlaces",
+                  {{"d", "", "Default", 3}, {"b", "", "Default", 1}, {"c", "", "Default", 2},
+                   {"a", "", "Default", 0}, {"f", "", "Default", 5}, {"e", "", "Default", 4}},
+                  {"a", "b", "c", "d", "e", "f"}},
         OrderCase{"CreationOrderBreaksTies",
                   {{"first", ""}, {"second", ""}, {"third", ""}},
                   {"first", "second", "third"}},
