@@ -75,7 +75,7 @@ class Event {
     std::function<void(Args...)> handler;
     uint64_t addedAfter;    // serial of the latest raise begun when it subscribed
     uint64_t removedAfter;  // likewise for unsubscribing; kNever while subscribed
-    std::weak_ptr<char> owner;
+    AliveFlag owner;
     bool owned;
     bool OwnerGone() const { return owned && owner.expired(); }
   };

@@ -30,7 +30,7 @@ class Ref {
 
  private:
   T* ptr_ = nullptr;
-  std::weak_ptr<char> alive_;
+  AliveFlag alive_;
 };
 
 }  // namespace dh

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/GameTime.h"
+#include "engine/core/Object.h"
 
 namespace dh {
 
@@ -78,7 +79,7 @@ struct RoutineTask {
   std::coroutine_handle<> leaf;  // the innermost running sub-routine
   RoutineScheduler* scheduler = nullptr;
   GameObject* owner = nullptr;
-  std::weak_ptr<char> ownerAlive;
+  AliveFlag ownerAlive;
   const Component* starter = nullptr;
   WaitKind wait = WaitKind::None;
   double wakeTime = 0;

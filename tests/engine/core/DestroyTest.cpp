@@ -55,6 +55,26 @@ TEST_F(DestroyTest, ReferencesFirstTakenAfterTheCallReadNull) {
   EXPECT_TRUE(Ref<GameObject>(killer));
 }
 
+// References copied, moved and reassigned keep reading null after the object's memory is gone.
+TEST_F(DestroyTest, CopiesOfReferencesOutliveTheFreedObject) {
+  Ref<Probe> original = &ProbeOf(child);
+  Ref<Probe> copy = original;
+  Ref<Probe> moved = std::move(copy);
+  Ref<Component> widened = moved;
+  Ref<GameObject> reassigned = killer;
+  reassigned = victim;
+
+  world.Destroy(victim);
+  world.Frame(0.001);  // frees the victim and its child
+
+  EXPECT_EQ(original.Get(), nullptr);
+  EXPECT_EQ(moved.Get(), nullptr);
+  EXPECT_EQ(widened.Get(), nullptr);
+  EXPECT_FALSE(reassigned);
+  reassigned = killer;
+  EXPECT_EQ(reassigned.Get(), killer);
+}
+
 TEST_F(DestroyTest, GoodbyeCallbacksRunAtEndOfFrameAndNothingElse) {
   Ref<GameObject> target = victim;
   ProbeOf(killer).actions["Update"] = [this, target](Probe&) { world.Destroy(target.Get()); };
