@@ -18,9 +18,10 @@ namespace {
 constexpr float kLongestTone = 30;
 
 // Converts what SDL read into mono floats at `rate`.
-bool ToMonoFloat(const SDL_AudioSpec& spec, Uint8* data, Uint32 length, int rate, std::vector<float>& out) {
+bool ToMonoFloat(const SDL_AudioSpec& format, Uint8* data, Uint32 length, int rate, std::vector<float>& out) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1, rate) < 0) return false;
+  if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, 1, rate) < 0)
+    return false;
   std::vector<Uint8> buffer(static_cast<std::size_t>(length) * std::max(1, cvt.len_mult));
   std::memcpy(buffer.data(), data, length);
   cvt.len = static_cast<int>(length);
@@ -62,16 +63,16 @@ std::shared_ptr<const PcmSound> SoundPlayer::SoundOf(const std::shared_ptr<const
 
 std::shared_ptr<const PcmSound> SoundPlayer::ReadFile(const AudioClip& clip) {
   const std::filesystem::path path = root_ / clip.file;
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(path.c_str(), &format, &data, &length)) {
     if (report_)
       report_("Sound " + clip.file + " could not be read (" + SDL_GetError() + "); it stays silent");
     return nullptr;
   }
   auto pcm = std::make_shared<PcmSound>();
-  const bool converted = ToMonoFloat(spec, data, length, output_.SampleRate(), pcm->samples);
+  const bool converted = ToMonoFloat(format, data, length, output_.SampleRate(), pcm->samples);
   SDL_FreeWAV(data);
   if (converted) return pcm;
   if (report_)

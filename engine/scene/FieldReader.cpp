@@ -34,14 +34,14 @@ void FieldReader::Wrong(const std::string& label, const Where& where, const std:
 }
 
 void FieldReader::ReadFields(const std::vector<std::pair<std::string_view, FieldRef>>& fields,
-                             const std::vector<FieldSpec>& values, std::string_view owner) {
+                             const std::vector<FieldDraft>& values, std::string_view owner) {
   ReadNamed(fields, values, std::string(owner), "");
 }
 
 void FieldReader::ReadNamed(const std::vector<std::pair<std::string_view, FieldRef>>& fields,
-                            const std::vector<FieldSpec>& values, const std::string& owner,
+                            const std::vector<FieldDraft>& values, const std::string& owner,
                             const std::string& labelPrefix) {
-  for (const FieldSpec& value : values) {
+  for (const FieldDraft& value : values) {
     auto field =
         std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == value.name; });
     if (field == fields.end()) {
@@ -144,7 +144,8 @@ void FieldReader::ReadText(const std::string& label, std::string_view name, cons
   bool known = std::find(sortingLayers_.begin(), sortingLayers_.end(), text) != sortingLayers_.end();
   if (IsSortingLayerField(name) && !text.empty() && !known) {
     problems_.Add(where, Quote(label) + " names the sorting layer " + Quote(text) +
-                             ", which the build's \"sortingLayers\" does not list" + DidYouMean(text, sortingLayers_));
+                             ", which the build's \"sortingLayers\" does not list" +
+                             DidYouMean(text, sortingLayers_));
     return;
   }
   field.As<std::string>() = std::move(text);
@@ -190,7 +191,7 @@ void FieldReader::ReadList(const std::string& label, std::string_view name, cons
 void FieldReader::ReadRecord(const std::string& label, const FieldRef& field, const Json& value,
                              const Where& where) {
   if (!value.is_object()) return Wrong(label, where, "an object of fields", value);
-  std::vector<FieldSpec> values;
+  std::vector<FieldDraft> values;
   for (const auto& [key, v] : value.items()) values.push_back({key, &v, where / key});
   ReadNamed(ListFields(field.ptr, field.Record().reflect), values, Quote(label), label + ".");
 }

@@ -11,7 +11,7 @@
 #include "engine/core/Reflect.h"
 #include "engine/scene/AssetTable.h"
 #include "engine/scene/Json.h"
-#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/ObjectDraft.h"
 #include "engine/scene/SceneProblem.h"
 
 namespace dh {
@@ -34,14 +34,14 @@ class FieldReader {
 
   /// Reads the named fields into `fields` (a component's or a record's, from ListFields).
   void ReadFields(const std::vector<std::pair<std::string_view, FieldRef>>& fields,
-                  const std::vector<FieldSpec>& values, std::string_view owner);
+                  const std::vector<FieldDraft>& values, std::string_view owner);
   /// Reads one value into one field; `label` names the field in messages.
   void Read(const std::string& label, std::string_view name, const FieldRef& field, const Json& value,
             const Where& where);
 
  private:
   void ReadNamed(const std::vector<std::pair<std::string_view, FieldRef>>& fields,
-                 const std::vector<FieldSpec>& values, const std::string& owner,
+                 const std::vector<FieldDraft>& values, const std::string& owner,
                  const std::string& labelPrefix);
   void ReadScalar(const std::string& label, const FieldRef& field, const Json& value, const Where& where);
   void ReadText(const std::string& label, std::string_view name, const FieldRef& field, const Json& value,

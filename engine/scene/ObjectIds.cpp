@@ -3,7 +3,7 @@
 #include <unordered_set>
 
 #include "engine/core/World.h"
-#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/ObjectDraft.h"
 
 namespace dh {
 

@@ -21,24 +21,26 @@ const char* ArgName(ArgKind kind) {
 }
 
 // Where the list field `name` of the component was written, or null when the file left it out.
-const FieldSpec* Written(const ComponentSpec& spec, std::string_view name) {
-  auto it = std::find_if(spec.fields.begin(), spec.fields.end(), [&](const FieldSpec& f) { return f.name == name; });
-  return it == spec.fields.end() ? nullptr : &*it;
+const FieldDraft* Written(const ComponentDraft& draft, std::string_view name) {
+  auto it = std::find_if(draft.fields.begin(), draft.fields.end(),
+                         [&](const FieldDraft& f) { return f.name == name; });
+  return it == draft.fields.end() ? nullptr : &*it;
 }
 
 // The place of entry `i` of a written list, and of its key when the entry has that key.
-Where EntryPlace(const FieldSpec& list, std::size_t i, std::string_view key) {
+Where EntryPlace(const FieldDraft& list, std::size_t i, std::string_view key) {
   Where entry = list.where / i;
   const Json& value = (*list.value)[i];
   return value.is_object() && value.contains(key) ? entry / key : entry;
 }
 
 std::string ArgumentProblem(std::string_view method, ArgKind takes) {
-  if (takes == ArgKind::None) return Quote(method) + " takes no argument; leave \"argKind\" out or make it \"None\"";
+  if (takes == ArgKind::None)
+    return Quote(method) + " takes no argument; leave \"argKind\" out or make it \"None\"";
   std::string kind = ArgName(takes);
   std::string field = std::string(1, static_cast<char>(std::tolower(kind[0]))) + kind.substr(1) + "Arg";
-  return Quote(method) + " takes " + (takes == ArgKind::Int ? "an " : "a ") + kind + " argument; set \"argKind\": \"" +
-         kind + "\" and \"" + field + "\"";
+  return Quote(method) + " takes " + (takes == ArgKind::Int ? "an " : "a ") + kind +
+         " argument; set \"argKind\": \"" + kind + "\" and \"" + field + "\"";
 }
 
 std::string OperationNames(const std::vector<MethodInfo>& methods) {
@@ -64,7 +66,8 @@ CallProblem ProblemOfCall(const std::string& type, const std::string& method, Ar
   std::unique_ptr<Component> made = registry.Create(type);
   if (!made) return {};
   std::vector<MethodInfo> methods = ListMethods(*made);
-  auto found = std::find_if(methods.begin(), methods.end(), [&](const MethodInfo& m) { return m.name == method; });
+  auto found =
+      std::find_if(methods.begin(), methods.end(), [&](const MethodInfo& m) { return m.name == method; });
   if (found == methods.end()) {
     std::vector<std::string> names;
     for (const MethodInfo& m : methods) names.emplace_back(m.name);
@@ -76,9 +79,9 @@ CallProblem ProblemOfCall(const std::string& type, const std::string& method, Ar
   return {"argKind", found->arg == arg ? "" : ArgumentProblem(method, found->arg)};
 }
 
-void CheckButton(const Button& button, const ComponentSpec& spec, const ComponentRegistry& registry,
+void CheckButton(const Button& button, const ComponentDraft& draft, const ComponentRegistry& registry,
                  Problems& problems) {
-  const FieldSpec* list = Written(spec, "onPress");
+  const FieldDraft* list = Written(draft, "onPress");
   if (!list || !list->value->is_array()) return;
   for (std::size_t i = 0; i < button.onPress.size() && i < list->value->size(); ++i) {
     const ButtonBinding& b = button.onPress[i];
@@ -115,9 +118,9 @@ std::string EventProblem(const AnimatorState& state, const std::vector<Component
                         : "; did you mean " + Quote(close) + "?");
 }
 
-void CheckAnimator(const Animator& animator, const ComponentSpec& spec, const std::vector<Component*>& sameObject,
-                   Problems& problems) {
-  const FieldSpec* list = Written(spec, "states");
+void CheckAnimator(const Animator& animator, const ComponentDraft& draft,
+                   const std::vector<Component*>& sameObject, Problems& problems) {
+  const FieldDraft* list = Written(draft, "states");
   if (!list || !list->value->is_array()) return;
   for (std::size_t i = 0; i < animator.states.size() && i < list->value->size(); ++i) {
     if (animator.states[i].endEvent.empty()) continue;
@@ -128,10 +131,12 @@ void CheckAnimator(const Animator& animator, const ComponentSpec& spec, const st
 
 }  // namespace
 
-void CheckOperations(Component& component, const ComponentSpec& spec, const std::vector<Component*>& sameObject,
-                     const ComponentRegistry& registry, Problems& problems) {
-  if (auto* button = dynamic_cast<Button*>(&component)) CheckButton(*button, spec, registry, problems);
-  if (auto* animator = dynamic_cast<Animator*>(&component)) CheckAnimator(*animator, spec, sameObject, problems);
+void CheckOperations(Component& component, const ComponentDraft& draft,
+                     const std::vector<Component*>& sameObject, const ComponentRegistry& registry,
+                     Problems& problems) {
+  if (auto* button = dynamic_cast<Button*>(&component)) CheckButton(*button, draft, registry, problems);
+  if (auto* animator = dynamic_cast<Animator*>(&component))
+    CheckAnimator(*animator, draft, sameObject, problems);
 }
 
 }  // namespace dh

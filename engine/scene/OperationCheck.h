@@ -7,14 +7,15 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/ComponentRegistry.h"
-#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/ObjectDraft.h"
 #include "engine/scene/SceneProblem.h"
 
 namespace dh {
 
-/// Checks the operations that `component` (as read from `spec`) names. `sameObject` are the
+/// Checks the operations that `component` (as read from `draft`) names. `sameObject` are the
 /// components of its object, which animation events are called on.
-void CheckOperations(Component& component, const ComponentSpec& spec, const std::vector<Component*>& sameObject,
-                     const ComponentRegistry& registry, Problems& problems);
+void CheckOperations(Component& component, const ComponentDraft& draft,
+                     const std::vector<Component*>& sameObject, const ComponentRegistry& registry,
+                     Problems& problems);
 
 }  // namespace dh

@@ -208,7 +208,7 @@ void SceneBuild::ReadAsset(const AssetKindInfo& kind, const std::string& assetNa
   auto file = std::find_if(fields.begin(), fields.end(), [](const auto& f) {
     return f.first == "file" && f.second.kind == FieldKind::String;
   });
-  std::vector<FieldSpec> values;
+  std::vector<FieldDraft> values;
   if (entry.is_string() && file != fields.end()) {
     values.push_back({"file", &entry, where});
   } else if (entry.is_object()) {

@@ -63,11 +63,11 @@ SceneLoader::SceneLoader(const SceneBuild& build, std::string file, const std::s
 }
 
 const Problems& SceneLoader::Prepare() {
-  std::vector<ObjectSpec> top = parser_.ParseScene(file_);
-  std::vector<const ObjectSpec*> roots;
-  for (ObjectSpec& spec : top) {
-    specs_.push_back(std::make_unique<ObjectSpec>(std::move(spec)));
-    roots.push_back(specs_.back().get());
+  std::vector<ObjectDraft> top = parser_.ParseScene(file_);
+  std::vector<const ObjectDraft*> roots;
+  for (ObjectDraft& draft : top) {
+    drafts_.push_back(std::make_unique<ObjectDraft>(std::move(draft)));
+    roots.push_back(drafts_.back().get());
   }
   AddTrees(roots, -1);
   ReadNewNodes();
@@ -79,27 +79,27 @@ const Problems& SceneLoader::Prepare() {
   return problems_;
 }
 
-void SceneLoader::AddTrees(const std::vector<const ObjectSpec*>& specs, int parent) {
-  std::vector<std::string> ids = SiblingIds(specs);
+void SceneLoader::AddTrees(const std::vector<const ObjectDraft*>& drafts, int parent) {
+  std::vector<std::string> ids = SiblingIds(drafts);
   std::unordered_map<std::string, std::size_t> written;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    if (!specs[i]->id) continue;
-    if (!written.emplace(*specs[i]->id, i).second)
-      problems_.Add(specs[i]->where, "another object here already has the id " + Quote(*specs[i]->id) +
-                                         "; ids must differ among siblings");
+  for (std::size_t i = 0; i < drafts.size(); ++i) {
+    if (!drafts[i]->id) continue;
+    if (!written.emplace(*drafts[i]->id, i).second)
+      problems_.Add(drafts[i]->where, "another object here already has the id " + Quote(*drafts[i]->id) +
+                                          "; ids must differ among siblings");
   }
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    int node = AddNode(*specs[i], parent, ids[i]);
-    std::vector<const ObjectSpec*> children;
-    for (const ObjectSpec& child : specs[i]->children) children.push_back(&child);
+  for (std::size_t i = 0; i < drafts.size(); ++i) {
+    int node = AddNode(*drafts[i], parent, ids[i]);
+    std::vector<const ObjectDraft*> children;
+    for (const ObjectDraft& child : drafts[i]->children) children.push_back(&child);
     AddTrees(children, node);
   }
 }
 
-int SceneLoader::AddNode(const ObjectSpec& spec, int parent, std::string id) {
+int SceneLoader::AddNode(const ObjectDraft& draft, int parent, std::string id) {
   int index = static_cast<int>(nodes_.size());
   Node node;
-  node.spec = &spec;
+  node.draft = &draft;
   node.parent = parent;
   node.id = std::move(id);
   nodes_.push_back(std::move(node));
@@ -117,24 +117,24 @@ void SceneLoader::ReadNewNodes() {
 
 void SceneLoader::ReadComponents(int node) {
   current_ = node;
-  std::vector<std::pair<Component*, const ComponentSpec*>> read;
-  for (const ComponentSpec& spec : nodes_[node].spec->components) {
-    std::unique_ptr<Component> component = build_.Registry().Create(spec.type);
+  std::vector<std::pair<Component*, const ComponentDraft*>> read;
+  for (const ComponentDraft& draft : nodes_[node].draft->components) {
+    std::unique_ptr<Component> component = build_.Registry().Create(draft.type);
     if (!component) {
-      std::string close = ClosestName(spec.type, build_.Registry().TypeNames());
-      problems_.Add(spec.where / "type", "there is no component type " + Quote(spec.type) +
-                                             (close.empty() ? "" : "; did you mean " + Quote(close) + "?"));
+      std::string close = ClosestName(draft.type, build_.Registry().TypeNames());
+      problems_.Add(draft.where / "type", "there is no component type " + Quote(draft.type) +
+                                              (close.empty() ? "" : "; did you mean " + Quote(close) + "?"));
       continue;
     }
-    if (spec.enabled) component->SetEnabled(*spec.enabled);
-    fields_.ReadFields(ListFields(*component), spec.fields, Quote(spec.type));
-    read.push_back({component.get(), &spec});
+    if (draft.enabled) component->SetEnabled(*draft.enabled);
+    fields_.ReadFields(ListFields(*component), draft.fields, Quote(draft.type));
+    read.push_back({component.get(), &draft});
     nodes_[node].components.push_back(std::move(component));
   }
   std::vector<Component*> sameObject;
   for (const auto& c : nodes_[node].components) sameObject.push_back(c.get());
-  for (const auto& [component, spec] : read)
-    CheckOperations(*component, *spec, sameObject, build_.Registry(), problems_);
+  for (const auto& [component, draft] : read)
+    CheckOperations(*component, *draft, sameObject, build_.Registry(), problems_);
 }
 
 void SceneLoader::Resolve(const PendingReference& ref) {
@@ -255,28 +255,28 @@ int SceneLoader::TemplateNode(const Json& file, const Where& where) {
   if (!name) return -1;
   if (auto known = templates_.find(*name); known != templates_.end()) return known->second;
   templates_[*name] = -1;  // also when it fails: its problems are reported once
-  std::optional<ObjectSpec> spec = parser_.ParseTemplate(written, where);
-  if (!spec) return -1;
+  std::optional<ObjectDraft> draft = parser_.ParseTemplate(written, where);
+  if (!draft) return -1;
   if (holder_ < 0) {
-    auto holder = std::make_unique<ObjectSpec>();
+    auto holder = std::make_unique<ObjectDraft>();
     holder->name = kTemplateHolder;
     holder->active = false;
     holder->where = {file_, ""};
-    specs_.push_back(std::move(holder));
+    drafts_.push_back(std::move(holder));
     CheckTemplateHolderId();
-    holder_ = AddNode(*specs_.back(), -1, kTemplateHolder);
+    holder_ = AddNode(*drafts_.back(), -1, kTemplateHolder);
   }
-  std::vector<const ObjectSpec*> siblings;
-  for (int c : nodes_[holder_].children) siblings.push_back(nodes_[c].spec);
-  specs_.push_back(std::make_unique<ObjectSpec>(std::move(*spec)));
-  siblings.push_back(specs_.back().get());
+  std::vector<const ObjectDraft*> siblings;
+  for (int c : nodes_[holder_].children) siblings.push_back(nodes_[c].draft);
+  drafts_.push_back(std::make_unique<ObjectDraft>(std::move(*draft)));
+  siblings.push_back(drafts_.back().get());
   // The template keeps its own id unless an earlier template of this scene has it.
   const std::string base = SiblingIds(siblings).back();
   std::string id = base;
   for (int n = 2; Child(holder_, id) >= 0; ++n) id = base + "#" + std::to_string(n);
-  int node = AddNode(*specs_.back(), holder_, id);
-  std::vector<const ObjectSpec*> children;
-  for (const ObjectSpec& child : specs_.back()->children) children.push_back(&child);
+  int node = AddNode(*drafts_.back(), holder_, id);
+  std::vector<const ObjectDraft*> children;
+  for (const ObjectDraft& child : drafts_.back()->children) children.push_back(&child);
   AddTrees(children, node);
   templates_[*name] = node;
   int saved = current_;
@@ -288,7 +288,7 @@ int SceneLoader::TemplateNode(const Json& file, const Where& where) {
 void SceneLoader::CheckTemplateHolderId() {
   for (int root : roots_)
     if (nodes_[root].id == kTemplateHolder)
-      problems_.Add(nodes_[root].spec->where,
+      problems_.Add(nodes_[root].draft->where,
                     std::string("the id '") + kTemplateHolder +
                         "' is kept for the templates that fields name; use another id");
 }
@@ -296,15 +296,15 @@ void SceneLoader::CheckTemplateHolderId() {
 void SceneLoader::Build(World& world) {
   ObjectIds& ids = world.System<ObjectIds>();
   for (Node& node : nodes_) {
-    const ObjectSpec& spec = *node.spec;
+    const ObjectDraft& draft = *node.draft;
     GameObject* parent = node.parent >= 0 ? nodes_[node.parent].built : nullptr;
-    GameObject* object = world.CreateObject(spec.BuiltName(), parent);
-    if (spec.tag) object->tag = *spec.tag;
-    if (spec.layer) object->layer = *spec.layer;
-    if (spec.active && !*spec.active) object->SetActive(false);
-    if (spec.position) object->transform.SetLocalPosition(*spec.position);
-    if (spec.rotation) object->transform.SetLocalRotation(*spec.rotation);
-    if (spec.scale) object->transform.SetLocalScale(*spec.scale);
+    GameObject* object = world.CreateObject(draft.BuiltName(), parent);
+    if (draft.tag) object->tag = *draft.tag;
+    if (draft.layer) object->layer = *draft.layer;
+    if (draft.active && !*draft.active) object->SetActive(false);
+    if (draft.position) object->transform.SetLocalPosition(*draft.position);
+    if (draft.rotation) object->transform.SetLocalRotation(*draft.rotation);
+    if (draft.scale) object->transform.SetLocalScale(*draft.scale);
     for (auto& component : node.components) object->AddComponent(std::move(component));
     node.components.clear();
     ids.Set(*object, node.id);

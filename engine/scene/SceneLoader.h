@@ -1,5 +1,5 @@
 #pragma once
-// The work behind SceneFile. Prepare turns the expanded object specs into a flat list of nodes
+// The work behind SceneFile. Prepare turns the expanded object drafts into a flat list of nodes
 // (parents before children, in file order, which is the order objects are created in), makes each
 // node's components and reads their fields, then resolves references:
 //  - a component reference is set at once: the component made here is the one the scene will have;
@@ -13,9 +13,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/scene/ContentFolder.h"
+#include "engine/scene/DraftParser.h"
 #include "engine/scene/FieldReader.h"
-#include "engine/scene/ObjectSpec.h"
-#include "engine/scene/SpecParser.h"
+#include "engine/scene/ObjectDraft.h"
 
 namespace dh {
 
@@ -36,7 +36,7 @@ class SceneLoader {
 
  private:
   struct Node {
-    const ObjectSpec* spec = nullptr;
+    const ObjectDraft* draft = nullptr;
     int parent = -1;
     std::vector<int> children;
     std::string id;
@@ -55,8 +55,8 @@ class SceneLoader {
     int target;
   };
 
-  void AddTrees(const std::vector<const ObjectSpec*>& specs, int parent);
-  int AddNode(const ObjectSpec& spec, int parent, std::string id);
+  void AddTrees(const std::vector<const ObjectDraft*>& drafts, int parent);
+  int AddNode(const ObjectDraft& draft, int parent, std::string id);
   void ReadNewNodes();
   void ReadComponents(int node);
   void Resolve(const PendingReference& ref);
@@ -71,9 +71,9 @@ class SceneLoader {
   std::string file_;
   ContentReader reader_;
   Problems problems_;
-  SpecParser parser_;
+  DraftParser parser_;
   FieldReader fields_;
-  std::vector<std::unique_ptr<ObjectSpec>> specs_;  // owns every spec the nodes point at
+  std::vector<std::unique_ptr<ObjectDraft>> drafts_;  // owns every draft the nodes point at
   std::vector<Node> nodes_;
   std::vector<int> roots_;
   std::size_t read_ = 0;  // nodes whose components are made

@@ -43,22 +43,22 @@ enum class Layout { Rows, Dense };
 struct Rect {
   Vec2 center, size;
 };
-struct PropSpec {
+struct PropPlace {
   Vec2 position;
   bool falls;
 };
-struct DraggerSpec {
+struct DraggerPath {
   Vec2 home, size;
   bool circles;  // sways in a small circle rather than along x
 };
 
 struct Scenario {
   std::vector<Rect> floors;
-  std::vector<PropSpec> props;
-  std::vector<DraggerSpec> draggers;
+  std::vector<PropPlace> props;
+  std::vector<DraggerPath> draggers;
 
   // Draggers sway along x (and, in the dense layout, in a small circle) a little every step.
-  static Vec2 DraggerAt(const DraggerSpec& d, int i, int step) {
+  static Vec2 DraggerAt(const DraggerPath& d, int i, int step) {
     const float t = 0.05f * static_cast<float>(step) + static_cast<float>(i);
     return {d.home.x + 3 * std::sin(t), d.home.y + (d.circles ? 0.5f * std::cos(t) : 0)};
   }
@@ -144,12 +144,12 @@ class OurScene {
       AddTrigger(*o, f.size, {});
       world_.Awaken(o);
     }
-    for (const PropSpec& p : s.props) {
+    for (const PropPlace& p : s.props) {
       dh::Rigidbody2D* body = AddProp(p.position, kPropSize);
       body->isKinematic = !p.falls;
       if (p.falls) falling_.push_back(body);
     }
-    for (const DraggerSpec& d : s.draggers) draggers_.push_back(&AddDragger(d)->transform);
+    for (const DraggerPath& d : s.draggers) draggers_.push_back(&AddDragger(d)->transform);
     physics_ = &world_.System<dh::PhysicsWorld>();
   }
 
@@ -186,7 +186,7 @@ class OurScene {
     world_.Awaken(prop);
     return body;
   }
-  dh::GameObject* AddDragger(const DraggerSpec& d) {
+  dh::GameObject* AddDragger(const DraggerPath& d) {
     dh::GameObject* o = world_.CreateObject("dragger");
     o->transform.SetPosition(d.home);
     o->AddComponent<ContactCounter>()->onDragger = true;
@@ -226,13 +226,13 @@ class Box2DScene {
     world_.SetAllowSleeping(true);
     world_.SetContactListener(&listener_);
     for (const Rect& f : s.floors) AddSensor(*AddBody(b2_staticBody, f.center, 0), f.size, {});
-    for (const PropSpec& p : s.props) {
+    for (const PropPlace& p : s.props) {
       b2Body* body = AddBody(b2_dynamicBody, p.position, p.falls ? 1.0f : 0.0f);
       AddSensor(*body, kPropSize, {});
       AddSensor(*body, kFootSize, kFootOffset);
       if (p.falls) falling_.push_back(body);
     }
-    for (const DraggerSpec& d : s.draggers) {
+    for (const DraggerPath& d : s.draggers) {
       draggers_.push_back(AddBody(b2_kinematicBody, d.home, 0));
       AddSensor(*draggers_.back(), d.size, {});
     }
@@ -292,8 +292,12 @@ class Box2DScene {
 
 // ---------------------------------------------------------------- the benchmarks
 
-Counts Heard(OurScene&) { return gOurCounts; }
-Counts Heard(Box2DScene& s) { return s.Heard(); }
+Counts Heard(OurScene&) {
+  return gOurCounts;
+}
+Counts Heard(Box2DScene& s) {
+  return s.Heard();
+}
 
 template <class Scene>
 void StepScene(benchmark::State& state, Layout layout, bool drag) {
@@ -316,9 +320,10 @@ void StepScene(benchmark::State& state, Layout layout, bool drag) {
   state.counters["stays"] = perStep(&Counts::stays);
   state.counters["ends"] = perStep(&Counts::ends);
   if (!scenario.draggers.empty()) {
-    state.counters["perDragger"] = benchmark::Counter(
-        static_cast<double>(after.draggerStays - before.draggerStays) / static_cast<double>(scenario.draggers.size()),
-        benchmark::Counter::kAvgIterations);
+    state.counters["perDragger"] =
+        benchmark::Counter(static_cast<double>(after.draggerStays - before.draggerStays) /
+                               static_cast<double>(scenario.draggers.size()),
+                           benchmark::Counter::kAvgIterations);
   }
 }
 

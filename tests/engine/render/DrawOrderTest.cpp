@@ -15,25 +15,25 @@
 namespace dh {
 namespace {
 
-struct GroupSpec {
+struct GroupPlace {
   std::string layer;
   int order;
 };
 
 // One object of a draw-order case: where it hangs, what it draws, how it groups.
-struct Spec {
+struct Placement {
   std::string name;
   std::string parent;  // empty: a root
   std::string layer = "Default";
   int order = 0;
   float z = 0;  // local
   bool draws = true;
-  std::optional<GroupSpec> group = std::nullopt;
+  std::optional<GroupPlace> group = std::nullopt;
 };
 
 struct OrderCase {
   std::string title;
-  std::vector<Spec> objects;
+  std::vector<Placement> objects;
   std::vector<std::string> expected;  // names of drawn objects, back to front
 };
 
@@ -46,12 +46,12 @@ std::shared_ptr<const Sprite> Square() {
 }
 
 // Builds the case's scene, runs a frame and reads the names off the draw list.
-std::vector<std::string> DrawnNames(const std::vector<Spec>& specs) {
+std::vector<std::string> DrawnNames(const std::vector<Placement>& placements) {
   World world;
   world.System<SortingLayers>().SetOrder({"Back", "Default", "Front"});
   std::map<std::string, GameObject*> byName;
   std::vector<GameObject*> roots;
-  for (const Spec& s : specs) {
+  for (const Placement& s : placements) {
     GameObject* o = world.CreateObject(s.name, s.parent.empty() ? nullptr : byName.at(s.parent));
     o->transform.SetLocalPosition({0, 0, s.z});
     byName[s.name] = o;
@@ -82,7 +82,7 @@ TEST_P(DrawOrder, BackToFront) {
   EXPECT_EQ(DrawnNames(GetParam().objects), GetParam().expected);
 }
 
-const GroupSpec kFront0{"Front", 0};
+const GroupPlace kFront0{"Front", 0};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawOrder,
@@ -102,8 +102,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"far0", "near1"}},
         // Two swapped pairs around two items already in place.
         OrderCase{"SeveralCyclesOfPlaces",
-                  {{"d", "", "Default", 3}, {"b", "", "Default", 1}, {"c", "", "Default", 2},
-                   {"a", "", "Default", 0}, {"f", "", "Default", 5}, {"e", "", "Default", 4}},
+                  {{"d", "", "Default", 3},
+                   {"b", "", "Default", 1},
+                   {"c", "", "Default", 2},
+                   {"a", "", "Default", 0},
+                   {"f", "", "Default", 5},
+                   {"e", "", "Default", 4}},
                   {"a", "b", "c", "d", "e", "f"}},
         OrderCase{"CreationOrderBreaksTies",
                   {{"first", ""}, {"second", ""}, {"third", ""}},
@@ -123,31 +127,31 @@ INSTANTIATE_TEST_SUITE_P(
                    {"backLayer", "", "Back", 1000}},
                   {"backLayer", "behind", "child2", "child1", "before"}},
         OrderCase{"GroupObjectOwnRendererSortsInsideGroup",
-                  {{"body", "", "Front", 5, 0, true, GroupSpec{"Default", 0}},
+                  {{"body", "", "Front", 5, 0, true, GroupPlace{"Default", 0}},
                    {"arm", "body", "Default", 4},
                    {"other", "", "Default", 1}},
                   {"arm", "body", "other"}},
         // Outer group at Default 0 holds `a` (order 5) and group `inner` (order 3) with h1, h2.
         OrderCase{"NestedGroupsSortInsideTheirGroup",
-                  {{"outer", "", "Default", 0, 0, false, GroupSpec{"Default", 0}},
+                  {{"outer", "", "Default", 0, 0, false, GroupPlace{"Default", 0}},
                    {"a", "outer", "Default", 5},
-                   {"inner", "outer", "Default", 0, 0, false, GroupSpec{"Default", 3}},
+                   {"inner", "outer", "Default", 0, 0, false, GroupPlace{"Default", 3}},
                    {"h1", "inner", "Front", 100},
                    {"h2", "inner", "Back", -100},
                    {"after", "", "Default", 1},
                    {"before", "", "Default", -1}},
                   {"before", "h2", "h1", "a", "after"}},
         OrderCase{"TwoGroupsWithEqualKeysStayApart",
-                  {{"g1", "", "Default", 0, 0, false, GroupSpec{"Default", 0}},
+                  {{"g1", "", "Default", 0, 0, false, GroupPlace{"Default", 0}},
                    {"g1a", "g1", "Default", 0},
-                   {"g2", "", "Default", 0, 0, false, GroupSpec{"Default", 0}},
+                   {"g2", "", "Default", 0, 0, false, GroupPlace{"Default", 0}},
                    {"g2a", "g2", "Default", -5},
                    {"g1b", "g1", "Default", 1}},
                   {"g1a", "g1b", "g2a"}},
         OrderCase{"GroupsSortByDepthToo",
-                  {{"nearGroup", "", "Default", 0, -5, false, GroupSpec{"Default", 0}},
+                  {{"nearGroup", "", "Default", 0, -5, false, GroupPlace{"Default", 0}},
                    {"n", "nearGroup", "Default", 0, 30},
-                   {"farGroup", "", "Default", 0, 5, false, GroupSpec{"Default", 0}},
+                   {"farGroup", "", "Default", 0, 5, false, GroupPlace{"Default", 0}},
                    {"f", "farGroup", "Default", 0, -30}},
                   {"f", "n"}}),
     [](const testing::TestParamInfo<OrderCase>& info) { return info.param.title; });

@@ -1,4 +1,4 @@
-#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/ObjectDraft.h"
 
 #include <unordered_set>
 
@@ -20,7 +20,7 @@ std::string IdProblem(std::string_view id) {
   return "";
 }
 
-std::vector<std::string> SiblingIds(const std::vector<const ObjectSpec*>& siblings) {
+std::vector<std::string> SiblingIds(const std::vector<const ObjectDraft*>& siblings) {
   std::vector<std::string> ids(siblings.size());
   std::unordered_set<std::string> used;
   for (std::size_t i = 0; i < siblings.size(); ++i)

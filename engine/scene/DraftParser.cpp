@@ -1,4 +1,4 @@
-#include "engine/scene/SpecParser.h"
+#include "engine/scene/DraftParser.h"
 
 #include <algorithm>
 
@@ -17,19 +17,19 @@ std::string Joined(const std::vector<std::string>& chain, const std::string& las
 }
 
 // The id an object would have among its siblings, for matching an override against a template.
-std::string MatchKey(const ObjectSpec& spec) {
-  return spec.id ? *spec.id : IdFromName(spec.name.value_or(""));
+std::string MatchKey(const ObjectDraft& draft) {
+  return draft.id ? *draft.id : IdFromName(draft.name.value_or(""));
 }
 
 }  // namespace
 
-std::vector<ObjectSpec> SpecParser::ParseScene(const std::string& name) {
-  std::vector<ObjectSpec> objects;
+std::vector<ObjectDraft> DraftParser::ParseScene(const std::string& name) {
+  std::vector<ObjectDraft> objects;
   ParseSceneFile(name, {name, ""}, objects);
   return objects;
 }
 
-bool SpecParser::EnterFile(const std::string& name, const Where& from, const char* what) {
+bool DraftParser::EnterFile(const std::string& name, const Where& from, const char* what) {
   if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
     problems_.Add(
         from, std::string("the ") + what + " " + Quote(name) + " uses itself (" + Joined(chain_, name) + ")");
@@ -39,7 +39,7 @@ bool SpecParser::EnterFile(const std::string& name, const Where& from, const cha
   return true;
 }
 
-void SpecParser::ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectSpec>& out) {
+void DraftParser::ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectDraft>& out) {
   if (!EnterFile(name, from, "file")) return;
   included_.insert(name);
   const Json* doc = reader_.LoadNamed(name, from, problems_);
@@ -55,13 +55,13 @@ void SpecParser::ParseSceneFile(const std::string& name, const Where& from, std:
       const Json& objects = doc->at("objects");
       if (!objects.is_array()) problems_.Add(top / "objects", "\"objects\" must be a list of objects");
       for (std::size_t i = 0; objects.is_array() && i < objects.size(); ++i)
-        if (auto spec = ParseObject(objects[i], top / "objects" / i, 0)) out.push_back(std::move(*spec));
+        if (auto draft = ParseObject(objects[i], top / "objects" / i, 0)) out.push_back(std::move(*draft));
     }
   }
   LeaveFile();
 }
 
-void SpecParser::ParseIncludes(const Json& list, const Where& where, std::vector<ObjectSpec>& out) {
+void DraftParser::ParseIncludes(const Json& list, const Where& where, std::vector<ObjectDraft>& out) {
   if (!list.is_array()) {
     problems_.Add(where, "\"include\" must be a list of file paths");
     return;
@@ -80,7 +80,8 @@ void SpecParser::ParseIncludes(const Json& list, const Where& where, std::vector
   }
 }
 
-std::optional<ObjectSpec> SpecParser::ParseTemplate(std::string_view written, const Where& where, int depth) {
+std::optional<ObjectDraft> DraftParser::ParseTemplate(std::string_view written, const Where& where,
+                                                      int depth) {
   std::string name;
   std::optional<std::string> named = reader_.Folder().Name(written, where, problems_);
   if (!named) return std::nullopt;
@@ -91,7 +92,7 @@ std::optional<ObjectSpec> SpecParser::ParseTemplate(std::string_view written, co
     int before = objectCount_;
     CachedTemplate entry;
     if (const Json* doc = reader_.LoadNamed(name, where, problems_))
-      entry.spec = ParseObject(*doc, {name, ""}, depth);
+      entry.draft = ParseObject(*doc, {name, ""}, depth);
     entry.objectCount = objectCount_ - before;
     cached = templates_.emplace(name, std::move(entry)).first;
   } else if (!CountObjects(cached->second.objectCount, where)) {
@@ -99,10 +100,10 @@ std::optional<ObjectSpec> SpecParser::ParseTemplate(std::string_view written, co
     return std::nullopt;
   }
   LeaveFile();
-  return cached->second.spec;
+  return cached->second.draft;
 }
 
-bool SpecParser::CountObjects(int count, const Where& where) {
+bool DraftParser::CountObjects(int count, const Where& where) {
   objectCount_ += count;
   if (objectCount_ <= kMaxObjects) return true;
   if (!tooMany_) problems_.Add(where, "the scene has more than " + std::to_string(kMaxObjects) + " objects");
@@ -110,7 +111,7 @@ bool SpecParser::CountObjects(int count, const Where& where) {
   return false;
 }
 
-std::optional<ObjectSpec> SpecParser::ParseObject(const Json& entry, const Where& where, int depth) {
+std::optional<ObjectDraft> DraftParser::ParseObject(const Json& entry, const Where& where, int depth) {
   if (depth > kMaxDepth) {
     problems_.Add(where, "objects are nested more than " + std::to_string(kMaxDepth) + " levels deep");
     return std::nullopt;
@@ -120,7 +121,7 @@ std::optional<ObjectSpec> SpecParser::ParseObject(const Json& entry, const Where
     return std::nullopt;
   }
   if (!CountObjects(1, where)) return std::nullopt;
-  std::optional<ObjectSpec> base;
+  std::optional<ObjectDraft> base;
   if (entry.contains("template")) {
     const Json& file = entry.at("template");
     if (!file.is_string()) {
@@ -130,23 +131,23 @@ std::optional<ObjectSpec> SpecParser::ParseObject(const Json& entry, const Where
     base = ParseTemplate(file.get<std::string>(), where / "template", depth);
     if (!base) return std::nullopt;
   }
-  ObjectSpec spec;
-  spec.where = where;
-  for (const auto& [key, value] : entry.items()) ParseObjectKey(key, value, where / key, depth, spec);
+  ObjectDraft draft;
+  draft.where = where;
+  for (const auto& [key, value] : entry.items()) ParseObjectKey(key, value, where / key, depth, draft);
   if (!base) {
-    if (!spec.id && !spec.name) problems_.Add(where, "an object needs an \"id\" or a \"name\"");
-    return spec;
+    if (!draft.id && !draft.name) problems_.Add(where, "an object needs an \"id\" or a \"name\"");
+    return draft;
   }
   // An instance is known by its own id, else by its own name, else by the template's.
-  if (!spec.id && spec.name) base->id.reset();
-  MergeOverride(*base, std::move(spec));
+  if (!draft.id && draft.name) base->id.reset();
+  MergeOverride(*base, std::move(draft));
   base->where = where;
   base->fromTemplate = true;
   return base;
 }
 
-void SpecParser::ParseObjectKey(const std::string& key, const Json& value, const Where& where, int depth,
-                                ObjectSpec& spec) {
+void DraftParser::ParseObjectKey(const std::string& key, const Json& value, const Where& where, int depth,
+                                 ObjectDraft& draft) {
   auto text = [&](std::optional<std::string>& out) {
     if (value.is_string()) {
       out = value.get<std::string>();
@@ -155,29 +156,29 @@ void SpecParser::ParseObjectKey(const std::string& key, const Json& value, const
     }
   };
   if (key == "id") {
-    text(spec.id);
-    if (spec.id && !IdProblem(*spec.id).empty()) problems_.Add(where, IdProblem(*spec.id));
+    text(draft.id);
+    if (draft.id && !IdProblem(*draft.id).empty()) problems_.Add(where, IdProblem(*draft.id));
   } else if (key == "name") {
-    text(spec.name);
+    text(draft.name);
   } else if (key == "tag") {
-    text(spec.tag);
+    text(draft.tag);
   } else if (key == "layer") {
     std::optional<int> layer = JsonToInt(value);
     if (layer && *layer >= 0 && *layer <= 31) {
-      spec.layer = layer;
+      draft.layer = layer;
     } else {
       problems_.Add(where, "\"layer\" must be a whole number from 0 to 31");
     }
   } else if (key == "active") {
     if (value.is_boolean()) {
-      spec.active = value.get<bool>();
+      draft.active = value.get<bool>();
     } else {
       problems_.Add(where, std::string("\"active\" must be true or false, not ") + DescribeJson(value));
     }
   } else if (key == "transform") {
-    ParseTransform(value, where, spec);
+    ParseTransform(value, where, draft);
   } else if (key == "components") {
-    ParseComponents(value, where, spec);
+    ParseComponents(value, where, draft);
   } else if (key == "children") {
     if (!value.is_array()) {
       problems_.Add(where, "\"children\" must be a list of objects");
@@ -185,7 +186,7 @@ void SpecParser::ParseObjectKey(const std::string& key, const Json& value, const
     }
     for (std::size_t i = 0; i < value.size(); ++i)
       if (auto child = ParseObject(value[i], where / i, depth + 1))
-        spec.children.push_back(std::move(*child));
+        draft.children.push_back(std::move(*child));
   } else if (key != "template" && key != "world") {  // "world" is written by dumps, for reading only
     problems_.Add(
         where, "unknown key " + Quote(key) +
@@ -193,7 +194,7 @@ void SpecParser::ParseObjectKey(const std::string& key, const Json& value, const
   }
 }
 
-void SpecParser::ParseTransform(const Json& value, const Where& where, ObjectSpec& spec) {
+void DraftParser::ParseTransform(const Json& value, const Where& where, ObjectDraft& draft) {
   if (!value.is_object()) {
     problems_.Add(where, "\"transform\" must be an object with position, rotation and scale");
     return;
@@ -201,57 +202,57 @@ void SpecParser::ParseTransform(const Json& value, const Where& where, ObjectSpe
   for (const auto& [key, v] : value.items()) {
     Where at = where / key;
     if (key == "position") {
-      spec.position = JsonToVec3(v);
-      if (!spec.position)
+      draft.position = JsonToVec3(v);
+      if (!draft.position)
         problems_.Add(at, "\"position\" must be a list of 2 or 3 numbers: [x, y] or [x, y, z]");
     } else if (key == "rotation") {
-      spec.rotation = JsonToFloat(v);
-      if (!spec.rotation) problems_.Add(at, "\"rotation\" must be a number of degrees");
+      draft.rotation = JsonToFloat(v);
+      if (!draft.rotation) problems_.Add(at, "\"rotation\" must be a number of degrees");
     } else if (key == "scale") {
       if (auto s = JsonToFloat(v)) {
-        spec.scale = Vec3{*s, *s, 1};
+        draft.scale = Vec3{*s, *s, 1};
       } else {
-        spec.scale = JsonToVec3(v, 1);
+        draft.scale = JsonToVec3(v, 1);
       }
-      if (!spec.scale) problems_.Add(at, "\"scale\" must be a number or a list of 2 or 3 numbers");
+      if (!draft.scale) problems_.Add(at, "\"scale\" must be a number or a list of 2 or 3 numbers");
     } else {
       problems_.Add(at, "unknown key " + Quote(key) + "; a transform has position, rotation and scale");
     }
   }
 }
 
-void SpecParser::ParseComponents(const Json& value, const Where& where, ObjectSpec& spec) {
+void DraftParser::ParseComponents(const Json& value, const Where& where, ObjectDraft& draft) {
   if (!value.is_array()) {
     problems_.Add(where, "\"components\" must be a list of components");
     return;
   }
   for (std::size_t i = 0; i < value.size(); ++i)
     if (auto component = ParseComponent(value[i], where / i))
-      spec.components.push_back(std::move(*component));
+      draft.components.push_back(std::move(*component));
 }
 
-std::optional<ComponentSpec> SpecParser::ParseComponent(const Json& entry, const Where& where) {
+std::optional<ComponentDraft> DraftParser::ParseComponent(const Json& entry, const Where& where) {
   if (!entry.is_object()) {
     problems_.Add(where, std::string("a component must be a JSON object, not ") + DescribeJson(entry));
     return std::nullopt;
   }
-  ComponentSpec spec;
-  spec.where = where;
+  ComponentDraft draft;
+  draft.where = where;
   bool typed = false;
   for (const auto& [key, value] : entry.items()) {
     Where at = where / key;
     if (key == "type" && value.is_string()) {
-      spec.type = value.get<std::string>();
+      draft.type = value.get<std::string>();
       typed = true;
     } else if (key == "type") {
       problems_.Add(at, "\"type\" must be the name of a component type");
     } else if (key == "enabled" && value.is_boolean()) {
-      spec.enabled = value.get<bool>();
+      draft.enabled = value.get<bool>();
     } else if (key == "enabled") {
       problems_.Add(at, "\"enabled\" must be true or false");
     } else if (key == "fields" && value.is_object()) {
       for (const auto& [field, fieldValue] : value.items())
-        spec.fields.push_back({field, &fieldValue, at / field});
+        draft.fields.push_back({field, &fieldValue, at / field});
     } else if (key == "fields") {
       problems_.Add(at, "\"fields\" must be an object of field names and values");
     } else {
@@ -260,25 +261,25 @@ std::optional<ComponentSpec> SpecParser::ParseComponent(const Json& entry, const
   }
   if (!typed && !entry.contains("type")) problems_.Add(where, "a component needs a \"type\"");
   if (!typed) return std::nullopt;
-  return spec;
+  return draft;
 }
 
 namespace {
 
-void MergeComponents(std::vector<ComponentSpec>& base, std::vector<ComponentSpec> over) {
+void MergeComponents(std::vector<ComponentDraft>& base, std::vector<ComponentDraft> over) {
   std::map<std::string, int> seen;  // how many of each type the override has named so far
-  for (ComponentSpec& change : over) {
+  for (ComponentDraft& change : over) {
     int nth = seen[change.type]++;
     auto target = std::find_if(base.begin(), base.end(),
-                               [&](const ComponentSpec& c) { return c.type == change.type && nth-- == 0; });
+                               [&](const ComponentDraft& c) { return c.type == change.type && nth-- == 0; });
     if (target == base.end()) {
       base.push_back(std::move(change));
       continue;
     }
     if (change.enabled) target->enabled = change.enabled;
-    for (FieldSpec& field : change.fields) {
+    for (FieldDraft& field : change.fields) {
       auto same = std::find_if(target->fields.begin(), target->fields.end(),
-                               [&](const FieldSpec& f) { return f.name == field.name; });
+                               [&](const FieldDraft& f) { return f.name == field.name; });
       if (same == target->fields.end()) {
         target->fields.push_back(std::move(field));
       } else {
@@ -288,12 +289,12 @@ void MergeComponents(std::vector<ComponentSpec>& base, std::vector<ComponentSpec
   }
 }
 
-void MergeChildren(std::vector<ObjectSpec>& base, std::vector<ObjectSpec> over) {
-  std::vector<const ObjectSpec*> siblings;
-  for (const ObjectSpec& child : base) siblings.push_back(&child);
+void MergeChildren(std::vector<ObjectDraft>& base, std::vector<ObjectDraft> over) {
+  std::vector<const ObjectDraft*> siblings;
+  for (const ObjectDraft& child : base) siblings.push_back(&child);
   std::vector<std::string> ids = SiblingIds(siblings);
   std::size_t originalCount = base.size();
-  for (ObjectSpec& change : over) {
+  for (ObjectDraft& change : over) {
     std::size_t match = originalCount;
     if (!change.fromTemplate) {
       std::string key = MatchKey(change);
@@ -309,7 +310,7 @@ void MergeChildren(std::vector<ObjectSpec>& base, std::vector<ObjectSpec> over) 
 
 }  // namespace
 
-void MergeOverride(ObjectSpec& base, ObjectSpec over) {
+void MergeOverride(ObjectDraft& base, ObjectDraft over) {
   if (over.id) base.id = over.id;
   if (over.name) base.name = over.name;
   if (over.tag) base.tag = over.tag;

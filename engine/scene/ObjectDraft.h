@@ -12,20 +12,20 @@
 
 namespace dh {
 
-struct FieldSpec {
+struct FieldDraft {
   std::string name;
-  const Json* value = nullptr;  ///< points into a parsed file that outlives the spec
+  const Json* value = nullptr;  ///< points into a parsed file that outlives the draft
   Where where;
 };
 
-struct ComponentSpec {
+struct ComponentDraft {
   std::string type;
   std::optional<bool> enabled;
-  std::vector<FieldSpec> fields;
+  std::vector<FieldDraft> fields;
   Where where;
 };
 
-struct ObjectSpec {
+struct ObjectDraft {
   std::optional<std::string> id;  ///< as written; otherwise the name stands in
   std::optional<std::string> name;
   std::optional<std::string> tag;
@@ -34,8 +34,8 @@ struct ObjectSpec {
   std::optional<Vec3> position;
   std::optional<float> rotation;
   std::optional<Vec3> scale;
-  std::vector<ComponentSpec> components;
-  std::vector<ObjectSpec> children;
+  std::vector<ComponentDraft> components;
+  std::vector<ObjectDraft> children;
   Where where;
   bool fromTemplate = false;  ///< an instance of a template file: never merged into a template child
 
@@ -45,7 +45,7 @@ struct ObjectSpec {
 
 /// The ids of a list of sibling objects, in order. Written ids are kept; an object without one
 /// takes its name (with "/" and ":" made "_"), and a name met before gets "#2", "#3", ...
-std::vector<std::string> SiblingIds(const std::vector<const ObjectSpec*>& siblings);
+std::vector<std::string> SiblingIds(const std::vector<const ObjectDraft*>& siblings);
 
 /// The id a name gives when no id is written: "/" and ":" (which reference paths use) become "_".
 std::string IdFromName(std::string_view name);

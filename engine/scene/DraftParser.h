@@ -1,5 +1,5 @@
 #pragma once
-// Reads scene files, include files and template files into ObjectSpec trees, expanding includes
+// Reads scene files, include files and template files into ObjectDraft trees, expanding includes
 // and template instances as it goes. Includes and templates may nest; a file that (through others)
 // uses itself is reported instead of followed. Nesting depth and the number of objects are capped,
 // so that a broken or hostile file cannot exhaust the stack or the memory.
@@ -10,37 +10,37 @@
 #include <vector>
 
 #include "engine/scene/ContentFolder.h"
-#include "engine/scene/ObjectSpec.h"
+#include "engine/scene/ObjectDraft.h"
 
 namespace dh {
 
-/// Turns scene, include and template files into object specs, with problems at their places.
-class SpecParser {
+/// Turns scene, include and template files into object drafts, with problems at their places.
+class DraftParser {
  public:
   static constexpr int kMaxDepth = 64;
   static constexpr int kMaxObjects = 200000;
 
-  SpecParser(ContentReader& reader, Problems& problems) : reader_(reader), problems_(problems) {}
+  DraftParser(ContentReader& reader, Problems& problems) : reader_(reader), problems_(problems) {}
 
   /// The top-level objects of a scene file: those of its includes first, then its own.
-  std::vector<ObjectSpec> ParseScene(const std::string& name);
+  std::vector<ObjectDraft> ParseScene(const std::string& name);
   /// A template file as one object (with the template's own nesting expanded).
-  std::optional<ObjectSpec> ParseTemplate(std::string_view written, const Where& where, int depth = 0);
+  std::optional<ObjectDraft> ParseTemplate(std::string_view written, const Where& where, int depth = 0);
 
  private:
   struct CachedTemplate {
-    std::optional<ObjectSpec> spec;
+    std::optional<ObjectDraft> draft;
     int objectCount = 0;
   };
 
-  void ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectSpec>& out);
-  void ParseIncludes(const Json& list, const Where& where, std::vector<ObjectSpec>& out);
-  std::optional<ObjectSpec> ParseObject(const Json& entry, const Where& where, int depth);
+  void ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectDraft>& out);
+  void ParseIncludes(const Json& list, const Where& where, std::vector<ObjectDraft>& out);
+  std::optional<ObjectDraft> ParseObject(const Json& entry, const Where& where, int depth);
   void ParseObjectKey(const std::string& key, const Json& value, const Where& where, int depth,
-                      ObjectSpec& spec);
-  void ParseTransform(const Json& value, const Where& where, ObjectSpec& spec);
-  void ParseComponents(const Json& value, const Where& where, ObjectSpec& spec);
-  std::optional<ComponentSpec> ParseComponent(const Json& entry, const Where& where);
+                      ObjectDraft& draft);
+  void ParseTransform(const Json& value, const Where& where, ObjectDraft& draft);
+  void ParseComponents(const Json& value, const Where& where, ObjectDraft& draft);
+  std::optional<ComponentDraft> ParseComponent(const Json& entry, const Where& where);
   bool CountObjects(int count, const Where& where);
   bool EnterFile(const std::string& name, const Where& from, const char* what);
   void LeaveFile() { chain_.pop_back(); }
@@ -56,6 +56,6 @@ class SpecParser {
 
 /// Lays an instance's changes over its template: values replace, components match by type (the
 /// n-th of a type changes the n-th of that type), children match by id; the rest is added.
-void MergeOverride(ObjectSpec& base, ObjectSpec over);
+void MergeOverride(ObjectDraft& base, ObjectDraft over);
 
 }  // namespace dh
