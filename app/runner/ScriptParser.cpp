@@ -37,10 +37,6 @@ const std::set<std::string>& KeysOf(ScriptStep::Kind kind) {
   return keys.at(kind);
 }
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::string Listed(const std::set<std::string>& keys) {
   std::string list;
   for (const std::string& k : keys) list += (list.empty() ? "" : ", ") + k;

@@ -25,10 +25,6 @@ bool IsInside(const fs::path& path, const fs::path& root) {
   return true;
 }
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 }  // namespace
 
 ContentFolder::ContentFolder(const fs::path& root) {

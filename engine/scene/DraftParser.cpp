@@ -6,10 +6,6 @@ namespace dh {
 
 namespace {
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::string Joined(const std::vector<std::string>& chain, const std::string& last) {
   std::string text;
   for (const std::string& file : chain) text += file + " -> ";

@@ -8,10 +8,6 @@ namespace dh {
 
 namespace {
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::string JoinNames(const std::vector<std::string>& names) {
   std::string text;
   for (const std::string& n : names) text += (text.empty() ? "" : ", ") + n;

@@ -12,10 +12,6 @@ namespace dh {
 
 namespace {
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 const char* ArgName(ArgKind kind) {
   return DhEnumInfo(kind).names[static_cast<int>(kind)].c_str();
 }

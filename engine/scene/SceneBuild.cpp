@@ -15,10 +15,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 // "Floor01..Floor36" stands for Floor01, Floor02, ... Floor36: the same prefix, then numbers
 // written with as many digits as the first one has.
 bool ExpandRange(const std::string& text, std::vector<std::string>& out) {

@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kTopLevel = -2;  // "above the roots" while walking a reference path
 
-std::string Quote(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::vector<std::string_view> Split(std::string_view text, char separator) {
   std::vector<std::string_view> parts;
   std::size_t start = 0;

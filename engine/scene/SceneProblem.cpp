@@ -49,4 +49,8 @@ void Problems::Append(const Problems& other) {
     if (seen.insert(p.Text()).second) list_.push_back(p);
 }
 
+std::string Quote(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
 }  // namespace dh

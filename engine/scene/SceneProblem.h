@@ -43,6 +43,9 @@ class Problems {
   std::vector<SceneProblem> list_;
 };
 
+/// A name as messages show it: 'name'.
+std::string Quote(std::string_view text);
+
 /// A JSON pointer token: "~" and "/" are escaped as "~0" and "~1".
 std::string EscapePointerToken(std::string_view key);
 
