@@ -42,6 +42,7 @@ inline float Clamp(float v, float lo, float hi) { return std::max(lo, std::min(v
 inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + (b - a) * t; }
 inline float Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
+inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 

@@ -12,9 +12,6 @@
 namespace dh {
 
 namespace {
-float Dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
 bool BoundsOverlap(const Bounds2D& a, const Bounds2D& b) {
   return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }

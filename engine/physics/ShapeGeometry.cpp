@@ -27,9 +27,6 @@ Vec2 FromB2(b2Vec2 v) {
 Vec2 Perp(Vec2 v) {
   return {-v.y, v.x};
 }
-float Dot(Vec2 a, Vec2 b) {
-  return a.x * b.x + a.y * b.y;
-}
 
 // A rectangle with an optional rounding radius, in world coordinates. Box2D keeps polygon radius
 // as a skin around the vertices; our boxes have none, so that touching means touching.
