@@ -20,8 +20,8 @@
 namespace dh::fuzz {
 
 struct BuildLoadOutcome {
-  bool opened = false;        ///< build.json and the asset tables read without problems
-  std::size_t problems = 0;   ///< found by opening and checking
+  bool opened = false;       ///< build.json and the asset tables read without problems
+  std::size_t problems = 0;  ///< found by opening and checking
   int scenesLoaded = 0;
   std::vector<std::string> faults;  ///< broken promises of the loader; empty when all is well
 };
@@ -38,7 +38,8 @@ inline const ComponentRegistry& FuzzRegistry() {
 
 inline void CheckProblems(const Problems& problems, BuildLoadOutcome& outcome) {
   for (const SceneProblem& p : problems.List())
-    if (p.where.file.empty() || p.message.empty()) outcome.faults.push_back("a problem without file or text: " + p.Text());
+    if (p.where.file.empty() || p.message.empty())
+      outcome.faults.push_back("a problem without file or text: " + p.Text());
 }
 
 inline BuildLoadOutcome LoadBuild(std::string_view input, int framesPerScene = 2) {
@@ -48,7 +49,8 @@ inline BuildLoadOutcome LoadBuild(std::string_view input, int framesPerScene = 2
   ContentFolder content("/nonexistent-fuzz-content");
   for (const auto& [name, text] : bundle.files) content.AddMemoryFile(name, text);
   Problems problems;
-  const std::shared_ptr<SceneBuild> build = SceneBuild::Open(content, bundle.buildName, FuzzRegistry(), problems);
+  const std::shared_ptr<SceneBuild> build =
+      SceneBuild::Open(content, bundle.buildName, FuzzRegistry(), problems);
   CheckProblems(problems, outcome);
   outcome.problems = problems.Count();
   if (!build || !problems.Empty()) {
@@ -65,7 +67,9 @@ inline BuildLoadOutcome LoadBuild(std::string_view input, int framesPerScene = 2
     if (build->scenes[index].empty()) continue;
     const std::vector<std::string> refused = world.Scenes().LoadNow(static_cast<int>(index));
     if (!refused.empty()) {
-      if (checked.Empty()) outcome.faults.push_back("scene " + std::to_string(index) + " checks clean but is refused: " + refused[0]);
+      if (checked.Empty())
+        outcome.faults.push_back("scene " + std::to_string(index) +
+                                 " checks clean but is refused: " + refused[0]);
       continue;
     }
     ++outcome.scenesLoaded;

@@ -23,7 +23,8 @@ inline ContentBundle SplitBundle(std::string_view text) {
   std::size_t bodyStart = 0, at = 0;
   bool sawMark = false;
   auto finish = [&](std::size_t end) {
-    if (sawMark || end > bodyStart) bundle.files.emplace_back(name, std::string(text.substr(bodyStart, end - bodyStart)));
+    if (sawMark || end > bodyStart)
+      bundle.files.emplace_back(name, std::string(text.substr(bodyStart, end - bodyStart)));
   };
   while (at <= text.size()) {
     const std::size_t lineEnd = std::min(text.find('\n', at), text.size());

@@ -66,7 +66,8 @@ MallPlay::MallPlay() {
   if (!loadProblems.empty()) throw std::runtime_error(loadProblems.front());
   world.Frames(kSettleFrames);
   for (const dh::Ref<dh::GameObject>& listed : PropList().allProps)
-    if (listed && listed->ActiveInHierarchy() && listed->tag != Tag::kTrolley) originals_.push_back(listed.Get());
+    if (listed && listed->ActiveInHierarchy() && listed->tag != Tag::kTrolley)
+      originals_.push_back(listed.Get());
   if (originals_.empty()) throw std::runtime_error("the prop list has no prop to clone");
 }
 
@@ -173,7 +174,9 @@ int MallPlay::CarriedProps() const {
   return carried;
 }
 
-int MallPlay::ListedProps() const { return static_cast<int>(PropList().allProps.size()); }
+int MallPlay::ListedProps() const {
+  return static_cast<int>(PropList().allProps.size());
+}
 
 int MallPlay::ListedDolls() const {
   const PERSIST_DOLLS* dolls = PERSIST_DOLLS::instance->Get();

@@ -22,7 +22,8 @@ constexpr int kDollBatch = 100;
 // Far from the scene and from one another, so that no contact between the new objects adds to
 // the figure: what is measured is what one more doll or prop costs, not a crowd's contacts.
 dh::Vec3 Apart(int index, dh::Vec3 original) {
-  return {1000.0f + 20.0f * static_cast<float>(index % 500), 1000.0f + 20.0f * static_cast<float>(index / 500), original.z};
+  return {1000.0f + 20.0f * static_cast<float>(index % 500),
+          1000.0f + 20.0f * static_cast<float>(index / 500), original.z};
 }
 
 void BM_HeapBytesPerProp(benchmark::State& state) {

@@ -33,7 +33,8 @@ void BM_SceneChangeBetweenFloors(benchmark::State& state) {
     }
     clock.Report(state, bench::kFrameBudget60Hz, "of_60Hz_frame");
     clock.Report(state, bench::kFrameBudget120Hz, "of_120Hz_budget");
-    if (mall.world.Scenes().ActiveSceneIndex() == target) return state.SkipWithError("the last load did not happen");
+    if (mall.world.Scenes().ActiveSceneIndex() == target)
+      return state.SkipWithError("the last load did not happen");
     if (mall.ListedDolls() != dolls) return state.SkipWithError("dolls were lost on the way");
     state.counters["listed_props"] = mall.ListedProps();
     state.counters["dolls"] = dolls;

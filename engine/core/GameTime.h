@@ -5,10 +5,10 @@ namespace dh {
 
 /// Game time of the running world. Tests step it exactly; nothing reads the wall clock.
 struct GameTime {
-  double time = 0;              ///< seconds of game time at the start of this frame
-  float deltaTime = 0;          ///< seconds since the previous frame
-  double fixedTime = 0;         ///< game time of the latest physics step
-  float fixedDeltaTime = 0.02f; ///< length of one physics step
+  double time = 0;               ///< seconds of game time at the start of this frame
+  float deltaTime = 0;           ///< seconds since the previous frame
+  double fixedTime = 0;          ///< game time of the latest physics step
+  float fixedDeltaTime = 0.02f;  ///< length of one physics step
   uint64_t frameCount = 0;
   uint64_t fixedStepCount = 0;
   bool inFixedStep = false;

@@ -12,7 +12,7 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT: null converts implicitly, as with pointers
+  Ref(std::nullptr_t) {}           // NOLINT: null converts implicitly, as with pointers
   Ref(T* target) : ptr_(target) {  // NOLINT
     if (target) alive_ = static_cast<const Object*>(target)->AliveToken();
   }

@@ -45,15 +45,33 @@ void CopyRecord(void* from, void* to, void (*reflect)(void*, Reflector&), const 
 
 void CopyValue(const FieldRef& from, const FieldRef& to, const CloneMap& map) {
   switch (from.kind) {
-    case FieldKind::Bool: to.As<bool>() = from.As<bool>(); break;
-    case FieldKind::Int: to.As<int>() = from.As<int>(); break;
-    case FieldKind::Float: to.As<float>() = from.As<float>(); break;
-    case FieldKind::Double: to.As<double>() = from.As<double>(); break;
-    case FieldKind::String: to.As<std::string>() = from.As<std::string>(); break;
-    case FieldKind::Vec2: to.As<Vec2>() = from.As<Vec2>(); break;
-    case FieldKind::Vec3: to.As<Vec3>() = from.As<Vec3>(); break;
-    case FieldKind::Color: to.As<Color>() = from.As<Color>(); break;
-    case FieldKind::Enum: to.Enum().set(to.ptr, from.Enum().get(from.ptr)); break;
+    case FieldKind::Bool:
+      to.As<bool>() = from.As<bool>();
+      break;
+    case FieldKind::Int:
+      to.As<int>() = from.As<int>();
+      break;
+    case FieldKind::Float:
+      to.As<float>() = from.As<float>();
+      break;
+    case FieldKind::Double:
+      to.As<double>() = from.As<double>();
+      break;
+    case FieldKind::String:
+      to.As<std::string>() = from.As<std::string>();
+      break;
+    case FieldKind::Vec2:
+      to.As<Vec2>() = from.As<Vec2>();
+      break;
+    case FieldKind::Vec3:
+      to.As<Vec3>() = from.As<Vec3>();
+      break;
+    case FieldKind::Color:
+      to.As<Color>() = from.As<Color>();
+      break;
+    case FieldKind::Enum:
+      to.Enum().set(to.ptr, from.Enum().get(from.ptr));
+      break;
     case FieldKind::ObjectRef: {
       GameObject* target = from.As<Ref<GameObject>>().Get();
       to.As<Ref<GameObject>>() = target ? map.object(target) : nullptr;
@@ -72,16 +90,20 @@ void CopyValue(const FieldRef& from, const FieldRef& to, const CloneMap& map) {
     case FieldKind::List: {
       std::size_t n = from.List().size(from.ptr);
       if (!to.List().resize(to.ptr, n)) break;
-      for (std::size_t i = 0; i < n; ++i) CopyValue(from.List().at(from.ptr, i), to.List().at(to.ptr, i), map);
+      for (std::size_t i = 0; i < n; ++i)
+        CopyValue(from.List().at(from.ptr, i), to.List().at(to.ptr, i), map);
       break;
     }
-    case FieldKind::Record: CopyRecord(from.ptr, to.ptr, from.Record().reflect, map); break;
+    case FieldKind::Record:
+      CopyRecord(from.ptr, to.ptr, from.Record().reflect, map);
+      break;
   }
 }
 
 }  // namespace
 
-std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target, void (*reflect)(void*, Reflector&)) {
+std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target,
+                                                              void (*reflect)(void*, Reflector&)) {
   FieldCollector collector;
   reflect(target, collector);
   return std::move(collector.fields);

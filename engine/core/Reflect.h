@@ -23,7 +23,22 @@ class Component;
 class GameObject;
 class Reflector;
 
-enum class FieldKind { Bool, Int, Float, Double, String, Vec2, Vec3, Color, Enum, ObjectRef, ComponentRef, Asset, List, Record };
+enum class FieldKind {
+  Bool,
+  Int,
+  Float,
+  Double,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  Enum,
+  ObjectRef,
+  ComponentRef,
+  Asset,
+  List,
+  Record
+};
 
 /// Names of an enumeration's values, in value order (0, 1, 2, ...).
 struct EnumInfo {
@@ -72,7 +87,9 @@ struct FieldRef {
   const AssetOps& Asset() const { return *static_cast<const AssetOps*>(ops); }
   const RecordOps& Record() const { return *static_cast<const RecordOps*>(ops); }
   template <class T>
-  T& As() const { return *static_cast<T*>(ptr); }
+  T& As() const {
+    return *static_cast<T*>(ptr);
+  }
 
   template <class T>
   static FieldRef Of(T& value);
@@ -111,17 +128,17 @@ class Reflector {
 
 /// Declares an enumeration together with the names the scene files use for its values.
 /// Inside a class use DH_NESTED_ENUM, at namespace scope DH_ENUM.
-#define DH_ENUM(Name, ...)                                                         \
-  enum class Name { __VA_ARGS__ };                                                 \
-  inline const ::dh::EnumInfo& DhEnumInfo(Name) {                                  \
-    static const ::dh::EnumInfo info = ::dh::EnumInfo::FromList(#__VA_ARGS__);      \
-    return info;                                                                   \
+#define DH_ENUM(Name, ...)                                                     \
+  enum class Name { __VA_ARGS__ };                                             \
+  inline const ::dh::EnumInfo& DhEnumInfo(Name) {                              \
+    static const ::dh::EnumInfo info = ::dh::EnumInfo::FromList(#__VA_ARGS__); \
+    return info;                                                               \
   }
-#define DH_NESTED_ENUM(Name, ...)                                                  \
-  enum class Name { __VA_ARGS__ };                                                 \
-  friend const ::dh::EnumInfo& DhEnumInfo(Name) {                                  \
-    static const ::dh::EnumInfo info = ::dh::EnumInfo::FromList(#__VA_ARGS__);      \
-    return info;                                                                   \
+#define DH_NESTED_ENUM(Name, ...)                                              \
+  enum class Name { __VA_ARGS__ };                                             \
+  friend const ::dh::EnumInfo& DhEnumInfo(Name) {                              \
+    static const ::dh::EnumInfo info = ::dh::EnumInfo::FromList(#__VA_ARGS__); \
+    return info;                                                               \
   }
 
 namespace detail {
@@ -153,11 +170,15 @@ struct IsArray<std::array<T, N>> : std::true_type {
 template <class T>
 struct IsAsset : std::false_type {};
 template <class T>
-struct IsAsset<std::shared_ptr<const T>> : std::bool_constant<requires { T::kAssetKind; }> {
+    struct IsAsset<std::shared_ptr<const T>> : std::bool_constant < requires {
+  T::kAssetKind;
+} > {
   using Asset = T;
 };
 template <class T>
-concept HasReflect = requires(T& t, Reflector& r) { t.Reflect(r); };
+concept HasReflect = requires(T& t, Reflector& r) {
+  t.Reflect(r);
+};
 
 template <class E>
 const EnumOps* EnumOpsFor() {
@@ -170,16 +191,17 @@ const EnumOps* EnumOpsFor() {
 template <class V>
 const ListOps* ListOpsFor() {
   using Elem = typename V::value_type;
-  static const ListOps ops{[](const void* p) { return static_cast<const V*>(p)->size(); },
-                           [](void* p, std::size_t n) {
-                             if constexpr (IsVector<V>::value) {
-                               static_cast<V*>(p)->resize(n);
-                               return true;
-                             } else {
-                               return n == std::tuple_size_v<V>;
-                             }
-                           },
-                           [](void* p, std::size_t i) { return FieldRef::Of<Elem>((*static_cast<V*>(p))[i]); }};
+  static const ListOps ops{
+      [](const void* p) { return static_cast<const V*>(p)->size(); },
+      [](void* p, std::size_t n) {
+        if constexpr (IsVector<V>::value) {
+          static_cast<V*>(p)->resize(n);
+          return true;
+        } else {
+          return n == std::tuple_size_v<V>;
+        }
+      },
+      [](void* p, std::size_t i) { return FieldRef::Of<Elem>((*static_cast<V*>(p))[i]); }};
   return &ops;
 }
 
@@ -209,16 +231,16 @@ const ComponentRefOps* ComponentRefOpsFor() {
 template <class A>
 const AssetOps* AssetOpsFor() {
   using Ptr = std::shared_ptr<const A>;
-  static const AssetOps ops{A::kAssetKind,
-                            [](const void* p) -> const void* { return static_cast<const Ptr*>(p)->get(); },
-                            [](const void* p) {
-                              const Ptr& a = *static_cast<const Ptr*>(p);
-                              return a ? a->name : std::string();
-                            },
-                            [](void* p, std::shared_ptr<const void> v) {
-                              *static_cast<Ptr*>(p) = std::static_pointer_cast<const A>(v);
-                            },
-                            [](const void* p) -> std::shared_ptr<const void> { return *static_cast<const Ptr*>(p); }};
+  static const AssetOps ops{
+      A::kAssetKind, [](const void* p) -> const void* { return static_cast<const Ptr*>(p)->get(); },
+      [](const void* p) {
+        const Ptr& a = *static_cast<const Ptr*>(p);
+        return a ? a->name : std::string();
+      },
+      [](void* p, std::shared_ptr<const void> v) {
+        *static_cast<Ptr*>(p) = std::static_pointer_cast<const A>(v);
+      },
+      [](const void* p) -> std::shared_ptr<const void> { return *static_cast<const Ptr*>(p); }};
   return &ops;
 }
 
@@ -236,16 +258,26 @@ constexpr bool kAlwaysFalse = false;
 template <class T>
 FieldRef FieldRef::Of(T& v) {
   void* p = static_cast<void*>(&v);
-  if constexpr (std::is_same_v<T, bool>) return {FieldKind::Bool, p};
-  else if constexpr (std::is_same_v<T, int>) return {FieldKind::Int, p};
-  else if constexpr (std::is_same_v<T, float>) return {FieldKind::Float, p};
-  else if constexpr (std::is_same_v<T, double>) return {FieldKind::Double, p};
-  else if constexpr (std::is_same_v<T, std::string>) return {FieldKind::String, p};
-  else if constexpr (std::is_same_v<T, Vec2>) return {FieldKind::Vec2, p};
-  else if constexpr (std::is_same_v<T, Vec3>) return {FieldKind::Vec3, p};
-  else if constexpr (std::is_same_v<T, Color>) return {FieldKind::Color, p};
-  else if constexpr (std::is_enum_v<T>) return {FieldKind::Enum, p, detail::EnumOpsFor<T>()};
-  else if constexpr (std::is_same_v<T, Ref<GameObject>>) return {FieldKind::ObjectRef, p};
+  if constexpr (std::is_same_v<T, bool>)
+    return {FieldKind::Bool, p};
+  else if constexpr (std::is_same_v<T, int>)
+    return {FieldKind::Int, p};
+  else if constexpr (std::is_same_v<T, float>)
+    return {FieldKind::Float, p};
+  else if constexpr (std::is_same_v<T, double>)
+    return {FieldKind::Double, p};
+  else if constexpr (std::is_same_v<T, std::string>)
+    return {FieldKind::String, p};
+  else if constexpr (std::is_same_v<T, Vec2>)
+    return {FieldKind::Vec2, p};
+  else if constexpr (std::is_same_v<T, Vec3>)
+    return {FieldKind::Vec3, p};
+  else if constexpr (std::is_same_v<T, Color>)
+    return {FieldKind::Color, p};
+  else if constexpr (std::is_enum_v<T>)
+    return {FieldKind::Enum, p, detail::EnumOpsFor<T>()};
+  else if constexpr (std::is_same_v<T, Ref<GameObject>>)
+    return {FieldKind::ObjectRef, p};
   else if constexpr (detail::IsRef<T>::value) {
     return {FieldKind::ComponentRef, p, detail::ComponentRefOpsFor<typename detail::IsRef<T>::Target>()};
   } else if constexpr (detail::IsAsset<T>::value) {
@@ -286,7 +318,8 @@ void Reflector::method(std::string_view name, void (C::*fn)(A...)) {
 }
 
 /// The fields of a component (or record) in declaration order, as the reflection lists them.
-std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target, void (*reflect)(void*, Reflector&));
+std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target,
+                                                              void (*reflect)(void*, Reflector&));
 std::vector<std::pair<std::string_view, FieldRef>> ListFields(Component& component);
 std::vector<MethodInfo> ListMethods(Component& component);
 

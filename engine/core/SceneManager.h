@@ -30,7 +30,8 @@ class SceneSource {
 /// A scene written in code, for tests and tools.
 class CodeScene : public SceneSource {
  public:
-  CodeScene(std::string name, std::function<void(World&)> build) : name_(std::move(name)), build_(std::move(build)) {}
+  CodeScene(std::string name, std::function<void(World&)> build)
+      : name_(std::move(name)), build_(std::move(build)) {}
   std::string Name() const override { return name_; }
   void Build(World& world) override { build_(world); }
 

@@ -60,10 +60,13 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
   UpdateCache();
   Vec2 scaled{local.x * worldScale_.x, local.y * worldScale_.y};
   Vec2 turned = Rotate(scaled, worldRotation_);
-  return {worldPosition_.x + turned.x, worldPosition_.y + turned.y, worldPosition_.z + local.z * worldScale_.z};
+  return {worldPosition_.x + turned.x, worldPosition_.y + turned.y,
+          worldPosition_.z + local.z * worldScale_.z};
 }
 
-static float SafeDivide(float v, float s) { return s == 0 ? 0 : v / s; }
+static float SafeDivide(float v, float s) {
+  return s == 0 ? 0 : v / s;
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
   UpdateCache();

@@ -22,8 +22,8 @@ class Transform {
   void SetLocalScale(Vec3 s);
 
   Vec3 Position() const;
-  float Rotation() const;    ///< world rotation in degrees
-  Vec3 LossyScale() const;   ///< product of the scales up the chain
+  float Rotation() const;   ///< world rotation in degrees
+  Vec3 LossyScale() const;  ///< product of the scales up the chain
   void SetPosition(Vec3 p);
   void SetRotation(float degrees);
   void Translate(Vec3 delta) { SetPosition(Position() + delta); }

@@ -231,7 +231,8 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
   const uint32_t bitA = 1u << a, bitB = 1u << b;
   layerMatrix_[a] = collide ? (layerMatrix_[a] | bitB) : (layerMatrix_[a] & ~bitB);
   layerMatrix_[b] = collide ? (layerMatrix_[b] | bitA) : (layerMatrix_[b] & ~bitA);
-  allLayersCollide_ = std::all_of(layerMatrix_.begin(), layerMatrix_.end(), [](uint32_t m) { return m == ~0u; });
+  allLayersCollide_ =
+      std::all_of(layerMatrix_.begin(), layerMatrix_.end(), [](uint32_t m) { return m == ~0u; });
   // Every pair may have changed: let each proxy re-test its contacts and look for new ones.
   for (const ScanEntry& e : scan_)
     if (proxies_[e.proxy].tree >= 0) MarkMoved(e.proxy);

@@ -71,12 +71,12 @@ class PhysicsWorld : public WorldSystem {
     int32_t scan = -1;  // position in scan_; -1 while parked under a body out of physics
     uint64_t serial = 0;
     ShapeGeometry shape;
-    Bounds2D bounds;  // of shape
-    std::vector<NearProxy> near;  // the only proxies this one can touch; may hold stale entries
+    Bounds2D bounds;               // of shape
+    std::vector<NearProxy> near;   // the only proxies this one can touch; may hold stale entries
     std::size_t nearPurgeAt = 16;  // size of near that makes the next addition drop stale entries
-    bool resolved = false;  // body looked up since the last change above it
-    bool moved = false;     // in moved_
-    bool dirty = false;     // in dirty_
+    bool resolved = false;         // body looked up since the last change above it
+    bool moved = false;            // in moved_
+    bool dirty = false;            // in dirty_
   };
   struct ScanEntry {
     const Transform* transform;

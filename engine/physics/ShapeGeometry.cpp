@@ -109,7 +109,8 @@ bool BoxesOverlap(const ShapeGeometry& a, const ShapeGeometry& b) {
 bool BoxOverlapsCircle(const ShapeGeometry& box, const ShapeGeometry& circle) {
   const Vec2 d = circle.center - box.center;
   const float x = Dot(d, box.axis), y = Dot(d, Perp(box.axis));
-  const float outX = std::max(std::abs(x) - box.half.x, 0.0f), outY = std::max(std::abs(y) - box.half.y, 0.0f);
+  const float outX = std::max(std::abs(x) - box.half.x, 0.0f),
+              outY = std::max(std::abs(y) - box.half.y, 0.0f);
   const float reach = circle.radius + kTouching;
   return outX * outX + outY * outY <= reach * reach;
 }

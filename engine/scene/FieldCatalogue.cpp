@@ -68,11 +68,16 @@ void Table(const Fields& fields, std::string& out) {
 
 const char* ArgName(ArgKind kind) {
   switch (kind) {
-    case ArgKind::None: return "";
-    case ArgKind::Int: return "int";
-    case ArgKind::Float: return "float";
-    case ArgKind::Bool: return "bool";
-    case ArgKind::String: return "string";
+    case ArgKind::None:
+      return "";
+    case ArgKind::Int:
+      return "int";
+    case ArgKind::Float:
+      return "float";
+    case ArgKind::Bool:
+      return "bool";
+    case ArgKind::String:
+      return "string";
   }
   return "";
 }
@@ -82,7 +87,8 @@ void Operations(Component& component, std::string& out) {
   if (methods.empty()) return;
   out += "\nOperations (for button bindings and animation events):";
   for (std::size_t i = 0; i < methods.size(); ++i)
-    out += std::string(i ? "," : "") + " " + Code(std::string(methods[i].name) + "(" + ArgName(methods[i].arg) + ")");
+    out += std::string(i ? "," : "") + " " +
+           Code(std::string(methods[i].name) + "(" + ArgName(methods[i].arg) + ")");
   out += "\n";
 }
 
@@ -90,27 +96,37 @@ void Operations(Component& component, std::string& out) {
 
 std::string DescribeFieldValue(std::string_view name, const FieldRef& field) {
   switch (field.kind) {
-    case FieldKind::Bool: return "true or false";
-    case FieldKind::Int: return "whole number";
+    case FieldKind::Bool:
+      return "true or false";
+    case FieldKind::Int:
+      return "whole number";
     case FieldKind::Float:
-    case FieldKind::Double: return "number";
-    case FieldKind::String: return IsSortingLayerField(name) ? "sorting layer name" : "text";
-    case FieldKind::Vec2: return "[x, y]";
-    case FieldKind::Vec3: return "[x, y] or [x, y, z]";
-    case FieldKind::Color: return "colour";
+    case FieldKind::Double:
+      return "number";
+    case FieldKind::String:
+      return IsSortingLayerField(name) ? "sorting layer name" : "text";
+    case FieldKind::Vec2:
+      return "[x, y]";
+    case FieldKind::Vec3:
+      return "[x, y] or [x, y, z]";
+    case FieldKind::Color:
+      return "colour";
     case FieldKind::Enum: {
       std::string text = "one of";
       const std::vector<std::string>& names = field.Enum().info().names;
       for (std::size_t i = 0; i < names.size(); ++i) text += std::string(i ? ", " : " ") + Code(names[i]);
       return text;
     }
-    case FieldKind::ObjectRef: return "object reference";
+    case FieldKind::ObjectRef:
+      return "object reference";
     case FieldKind::ComponentRef: {
       std::string_view type = field.ComponentRef().typeName;
       return type == "Component" ? "component reference" : "reference to " + Code(type);
     }
-    case FieldKind::Asset: return "name of a " + std::string(field.Asset().kind);
-    case FieldKind::Record: return "object (fields below)";
+    case FieldKind::Asset:
+      return "name of a " + std::string(field.Asset().kind);
+    case FieldKind::Record:
+      return "object (fields below)";
     case FieldKind::List: {
       std::string element = "values";
       WithElement(field, [&](const FieldRef& e) {
@@ -126,8 +142,9 @@ std::string DescribeFieldValue(std::string_view name, const FieldRef& field) {
 }
 
 std::string FieldCatalogue(const ComponentRegistry& registry) {
-  std::string out = "# Scene types and their fields\n\nMade from the component registry and the reflection "
-                    "functions; see FORMAT.md for how values are written.\n";
+  std::string out =
+      "# Scene types and their fields\n\nMade from the component registry and the reflection "
+      "functions; see FORMAT.md for how values are written.\n";
   for (const std::string& kind : registry.AssetKinds()) {
     const AssetKindInfo* info = registry.AssetKind(kind);
     out += "\n## Asset: " + kind + " (table \"" + kind + "s\" in build.json)\n\n";

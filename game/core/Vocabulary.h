@@ -52,13 +52,13 @@ inline constexpr std::string_view kHalloweenLaser = "HalloweenLaser";
 
 /// Physics layer numbers the code tests. No code sets a layer; scenes assign them.
 namespace Layer {
-inline constexpr int kTappable = 8;       ///< carries a Tap_Controller; tapped when the finger lifts
-inline constexpr int kPropSurface = 9;    ///< tables, shelves, counters: props land here, dolls do not
-inline constexpr int kFloor = 10;         ///< floor colliders carrying an ENV_FloorCollider
-inline constexpr int kDoll = 12;          ///< the object carrying Doll_Controller
-inline constexpr int kDollPaw = 15;       ///< a doll's arm; the only holder a prop is parented to
-inline constexpr int kProp = 17;          ///< the object carrying Prop_Controller
-inline constexpr int kBackground = 21;    ///< dragging it scrolls the camera
+inline constexpr int kTappable = 8;     ///< carries a Tap_Controller; tapped when the finger lifts
+inline constexpr int kPropSurface = 9;  ///< tables, shelves, counters: props land here, dolls do not
+inline constexpr int kFloor = 10;       ///< floor colliders carrying an ENV_FloorCollider
+inline constexpr int kDoll = 12;        ///< the object carrying Doll_Controller
+inline constexpr int kDollPaw = 15;     ///< a doll's arm; the only holder a prop is parented to
+inline constexpr int kProp = 17;        ///< the object carrying Prop_Controller
+inline constexpr int kBackground = 21;  ///< dragging it scrolls the camera
 }  // namespace Layer
 
 /// Sorting-layer names the code sets or compares. Their drawing order is the build's.

@@ -141,7 +141,9 @@ void Doll_Controller::OnEnable() {
   frontOrder_.Listen(*OnDollSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
 }
 
-void Doll_Controller::OnDisable() { frontOrder_.StopListening(*OnDollSortingGroupIncrement); }
+void Doll_Controller::OnDisable() {
+  frontOrder_.StopListening(*OnDollSortingGroupIncrement);
+}
 
 // ---- touch ----
 

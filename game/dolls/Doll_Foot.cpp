@@ -9,8 +9,12 @@
 
 namespace {
 
-bool IsFloor(const dh::Collider2D& c) { return c.gameObject().layer == Layer::kFloor; }
-bool IsStaircase(const dh::Collider2D& c) { return c.gameObject().tag == Tag::kStaircase; }
+bool IsFloor(const dh::Collider2D& c) {
+  return c.gameObject().layer == Layer::kFloor;
+}
+bool IsStaircase(const dh::Collider2D& c) {
+  return c.gameObject().tag == Tag::kStaircase;
+}
 
 }  // namespace
 
@@ -86,5 +90,6 @@ void Doll_Foot::TellDollAboutFloor(const FloorContact& floor) {
 
 // Also drops floors that have been destroyed since they were met.
 void Doll_Foot::ForgetFloor(const dh::Collider2D& floor) {
-  std::erase_if(floorsTouched_, [&](const FloorContact& f) { return !f.collider || f.collider.Get() == &floor; });
+  std::erase_if(floorsTouched_,
+                [&](const FloorContact& f) { return !f.collider || f.collider.Get() == &floor; });
 }

@@ -73,7 +73,8 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
 }
 
 void Camera_Controller::Awake() {
-  if (auto* drawer = GetComponentInChildren<CharacterDrawerToggle>()) myCD = dynamic_cast<dh::Component*>(drawer);
+  if (auto* drawer = GetComponentInChildren<CharacterDrawerToggle>())
+    myCD = dynamic_cast<dh::Component*>(drawer);
   if (!dh::KeepFirstInstance(this, instance)) return;
   CalculateEdgeBoundaries();
   CarColour = paintColour::yellow;
@@ -99,7 +100,8 @@ void Camera_Controller::OnEnable() {
     const EdgeScroll scroll = events[i].second;
     edgeSubscriptions_[i] = events[i].first->Subscribe([this, scroll] { (this->*scroll)(); });
   }
-  sceneLoadedSubscription_ = world().Scenes().sceneLoaded.Subscribe([this](int index) { OnSceneLoaded(index); });
+  sceneLoadedSubscription_ =
+      world().Scenes().sceneLoaded.Subscribe([this](int index) { OnSceneLoaded(index); });
 }
 
 void Camera_Controller::OnDisable() {
@@ -171,11 +173,14 @@ void Camera_Controller::MoveScreenCollidersUp(bool moveUp) {
     if (edge) edge->offset = offset;
 }
 
-void Camera_Controller::ResetCameraPosition() { transform().SetPosition({0, 0, kCameraZ}); }
+void Camera_Controller::ResetCameraPosition() {
+  transform().SetPosition({0, 0, kCameraZ});
+}
 
 void Camera_Controller::CalculateEdgeBoundaries() {
   ScreenAspectRatio = world().System<dh::Screen>().Aspect();
-  const EdgeLimits limits = EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
+  const EdgeLimits limits =
+      EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
   leftScreenLimit = limits.left;
   rightScreenLimit = limits.right;
 }

@@ -21,14 +21,14 @@ class Camera_Controller : public dh::Component {
   DH_COMPONENT(Camera_Controller)
 
   static constexpr float kCameraZ = -100;
-  static constexpr float kDrawerOpenY = -5.2f;  ///< camera y while the drawer is open
+  static constexpr float kDrawerOpenY = -5.2f;        ///< camera y while the drawer is open
   static constexpr float kScreenColliderRise = 0.4f;  ///< edge-collider offset while the drawer is open
 
   inline static dh::PerRun<dh::Ref<Camera_Controller>> instance;
 
-  paintColour CarColour = paintColour::yellow;  ///< the car last driven
-  int lastScene = 0, thisScene = 0;             ///< build indices
-  dh::Vec3 cameraPosScene01_Elevators;          ///< arriving at scene 1 from scene 2 or 4
+  paintColour CarColour = paintColour::yellow;                   ///< the car last driven
+  int lastScene = 0, thisScene = 0;                              ///< build indices
+  dh::Vec3 cameraPosScene01_Elevators;                           ///< arriving at scene 1 from scene 2 or 4
   dh::Vec3 cameraPosScene01_RedCar, cameraPosScene01_YellowCar;  ///< arriving at 1 from 3
   dh::Vec3 cameraPosScene02;
   dh::Vec3 cameraPosScene03_Splash, cameraPosScene03_Car;  ///< arriving at 3 from 0 or from 1
@@ -54,7 +54,7 @@ class Camera_Controller : public dh::Component {
   float newLeftX = 0, newRightX = 0;
   bool cameraIsMoving = false;  ///< refuses left scrolls while set; nothing sets it
   dh::Vec3 newCameraPosition;
-  dh::Ref<dh::Component> myCD;  ///< the drawer's tabs (a CharacterDrawerToggle) among the children
+  dh::Ref<dh::Component> myCD;       ///< the drawer's tabs (a CharacterDrawerToggle) among the children
   float timeTakenDuringLerp = 0.5f;  ///< seconds of the drawer glide
   bool _isLerping = false;
   dh::Vec3 _startPosition, _endPosition;

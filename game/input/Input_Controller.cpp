@@ -48,7 +48,9 @@ void Input_Controller::Reflect(dh::Reflector& r) {
   r.method("CalculateEdgeBoundaries", &Input_Controller::CalculateEdgeBoundaries);
 }
 
-void Input_Controller::Awake() { CalculateEdgeBoundaries(); }
+void Input_Controller::Awake() {
+  CalculateEdgeBoundaries();
+}
 
 // Registered in Start, when every object of the scene (the run-wide camera included) has woken.
 void Input_Controller::Start() {
@@ -57,7 +59,9 @@ void Input_Controller::Start() {
 
 namespace {
 
-bool HasSlot(const dh::Touch& touch) { return touch.fingerId >= 0 && touch.fingerId < Input_Controller::kFingerSlots; }
+bool HasSlot(const dh::Touch& touch) {
+  return touch.fingerId >= 0 && touch.fingerId < Input_Controller::kFingerSlots;
+}
 
 // The frame's touches that have a finger slot. An id of 10 or more (or below 0) has none: such a
 // touch is dropped here, before anything reads the list, so that it can neither fill nor empty
@@ -70,7 +74,9 @@ std::vector<dh::Touch> SlottedTouches(const std::vector<dh::Touch>& touches) {
   return slotted;
 }
 
-bool IsDragged(int layer) { return layer == Layer::kDoll || layer == Layer::kProp; }
+bool IsDragged(int layer) {
+  return layer == Layer::kDoll || layer == Layer::kProp;
+}
 
 }  // namespace
 
@@ -91,8 +97,10 @@ void Input_Controller::Update() {
       case dh::TouchPhase::Moved:
       case dh::TouchPhase::Stationary:
         if (dh::GameObject* held = touchedObjects[touch.fingerId].Get()) {
-          if (IsDragged(held->layer)) DragHeldObject(touch, *held);
-          else if (held->layer == Layer::kBackground) ScrollCamera(touch, *camera);
+          if (IsDragged(held->layer))
+            DragHeldObject(touch, *held);
+          else if (held->layer == Layer::kBackground)
+            ScrollCamera(touch, *camera);
         }
         break;
       case dh::TouchPhase::Ended:
@@ -210,14 +218,19 @@ void Input_Controller::ReleaseProp(dh::GameObject& prop) {
 
 void Input_Controller::CalculateEdgeBoundaries() {
   ScreenAspectRatio = world().System<dh::Screen>().Aspect();
-  const EdgeLimits limits = EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
+  const EdgeLimits limits =
+      EdgeLimits::ForAspectRatio(LeftEdgeBoundary4x3, RightEdgeBoundary4x3, ScreenAspectRatio);
   LeftEdgeBoundary = limits.left;
   RightEdgeBoundary = limits.right;
 }
 
-dh::Vec3 Input_Controller::MousePos() const { return ScreenToWorld(world().System<dh::Input>().GetPointer().position); }
+dh::Vec3 Input_Controller::MousePos() const {
+  return ScreenToWorld(world().System<dh::Input>().GetPointer().position);
+}
 
-dh::Vec3 Input_Controller::TouchPos(const dh::Touch& touch) const { return ScreenToWorld(touch.position); }
+dh::Vec3 Input_Controller::TouchPos(const dh::Touch& touch) const {
+  return ScreenToWorld(touch.position);
+}
 
 // A screen point at depth 0 as the main camera sees it; without a camera the point stays as it is.
 dh::Vec3 Input_Controller::ScreenToWorld(dh::Vec2 screen) const {

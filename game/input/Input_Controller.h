@@ -18,16 +18,16 @@ class Input_Controller : public dh::Component {
   DH_COMPONENT(Input_Controller)
 
   static constexpr int kFingerSlots = 10;  ///< finger ids 0..9; other ids are ignored
-  static constexpr float kDragDepth = -3;   ///< z of a carried doll or prop
+  static constexpr float kDragDepth = -3;  ///< z of a carried doll or prop
   static constexpr float kLowestDragY = -6.5f;
   static constexpr float kLowestDragYPushingTrolley = -4.5f;
   /// How far the camera goes down when the drawer opens; dragged objects may follow it.
   static constexpr float kDrawerDrop = 5.2f;
   static constexpr float kCameraZ = -100;
 
-  bool drawerOpen = false;  ///< written only by the camera controller
+  bool drawerOpen = false;               ///< written only by the camera controller
   float xScreenMin = 0, xScreenMax = 0;  ///< world x range for the centre of a dragged object
-  float yScreenMin = -6.5f;  ///< lowest world y of a dragged object; rewritten per drag
+  float yScreenMin = -6.5f;              ///< lowest world y of a dragged object; rewritten per drag
   float yScreenMax = 0;
   float LeftEdgeBoundary4x3 = 0, RightEdgeBoundary4x3 = 0;  ///< camera x limits on a 4:3 screen
   float ScreenAspectRatio = 0;

@@ -145,7 +145,9 @@ void Prop_Controller::OnEnable() {
   frontOrder_.Listen(*OnPropSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
 }
 
-void Prop_Controller::OnDisable() { frontOrder_.StopListening(*OnPropSortingGroupIncrement); }
+void Prop_Controller::OnDisable() {
+  frontOrder_.StopListening(*OnPropSortingGroupIncrement);
+}
 
 // ---------------------------------------------------------------- settling and draw order
 

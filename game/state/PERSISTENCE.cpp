@@ -164,7 +164,11 @@ void PERSISTENCE::ReflectLocationExtras(dh::Reflector& r) {
 
 #undef DH_REFLECT
 
-void PERSISTENCE::Awake() { dh::KeepFirstInstance(this, instance); }
+void PERSISTENCE::Awake() {
+  dh::KeepFirstInstance(this, instance);
+}
 
 // Only the surviving copy gets here: a later copy destroyed itself in Awake and is never started.
-void PERSISTENCE::Start() { currentGym = gymConfiguration::basketball; }
+void PERSISTENCE::Start() {
+  currentGym = gymConfiguration::basketball;
+}

@@ -2,6 +2,10 @@
 
 #include "engine/core/World.h"
 
-void UI_Map::Reflect(dh::Reflector& r) { r.method("LoadScene", &UI_Map::LoadScene); }
+void UI_Map::Reflect(dh::Reflector& r) {
+  r.method("LoadScene", &UI_Map::LoadScene);
+}
 
-void UI_Map::LoadScene(int Sceneint) { world().Scenes().LoadScene(Sceneint); }
+void UI_Map::LoadScene(int Sceneint) {
+  world().Scenes().LoadScene(Sceneint);
+}

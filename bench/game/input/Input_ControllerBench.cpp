@@ -70,7 +70,8 @@ struct Scene {
 
   int CarriedProps() const {
     int carried = 0;
-    for (const Prop_Controller* prop : world.FindObjectsOfType<Prop_Controller>()) carried += prop->isSelected;
+    for (const Prop_Controller* prop : world.FindObjectsOfType<Prop_Controller>())
+      carried += prop->isSelected;
     return carried;
   }
   dh::Vec2 FingerStart(int f) const { return {-6 + 1.2f * f, -6}; }

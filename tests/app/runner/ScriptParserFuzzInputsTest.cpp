@@ -12,7 +12,8 @@ namespace {
 
 TEST(ScriptParserFuzzInputs, EveryKeptCrashInputParsesOrNamesItsProblems) {
   namespace fs = std::filesystem;
-  for (const auto& entry : fs::directory_iterator(fs::path(DH_SOURCE_DIR) / "tests" / "fuzz" / "ScriptParserFuzz")) {
+  for (const auto& entry :
+       fs::directory_iterator(fs::path(DH_SOURCE_DIR) / "tests" / "fuzz" / "ScriptParserFuzz")) {
     if (entry.path().filename() == "README") continue;
     std::ifstream in(entry.path(), std::ios::binary);
     std::stringstream text;

@@ -70,7 +70,8 @@ TEST_F(ScriptPlayerTest, FingersGoWhereTheTargetsAreAndMoveInAStraightLine) {
   // The bed stands at (-3, -2): pixel (100, 60); the move goes to the centre (160, 100) in four equal steps.
   EXPECT_EQ(positions,
             (std::vector<dh::Vec2>{{100, 60}, {115, 70}, {130, 80}, {145, 90}, {160, 100}, {160, 100}}));
-  EXPECT_EQ(bedNotes->pointer, (std::vector<std::string>{"down", "up"})) << "pressed where the finger went down";
+  EXPECT_EQ(bedNotes->pointer, (std::vector<std::string>{"down", "up"}))
+      << "pressed where the finger went down";
 }
 
 TEST_F(ScriptPlayerTest, TapsPressWhatIsUnderThemAndScreenPointsStayAsGiven) {

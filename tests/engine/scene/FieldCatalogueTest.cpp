@@ -25,7 +25,8 @@ TEST(FieldCatalogueTest, ListsEveryTypeWithItsFieldsValuesAndDefaults) {
       "| `any` | component reference | `null` |\n",
       "| `templates` | list of: object reference | `[]` |\n",
   };
-  for (const char* part : expected) EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
+  for (const char* part : expected)
+    EXPECT_NE(text.find(part), std::string::npos) << part << "\nin:\n" << text;
   // Types come in name order, after the asset kinds.
   EXPECT_LT(text.find("## Asset: picture"), text.find("## Bulb"));
   EXPECT_LT(text.find("## Bulb"), text.find("## Lamp"));

@@ -153,8 +153,10 @@ inline void ExpectEveryFieldLoads(const dh::ComponentRegistry& registry, const s
   dh::Json objects = dh::Json::array({{{"id", FieldSampler::kTarget}}});
   for (const auto& [holderType, id] : sampler.Holders())
     objects.push_back({{"id", id}, {"components", dh::Json::array({{{"type", holderType}}})}});
-  objects.push_back({{"id", "subject"}, {"components", dh::Json::array({{{"type", type}, {"fields", fields}}})}});
-  dh::Json build = {{"scenes", {"b/scene.json"}}, {"sortingLayers", {"Default", FieldSampler::kSortingLayer}}};
+  objects.push_back(
+      {{"id", "subject"}, {"components", dh::Json::array({{{"type", type}, {"fields", fields}}})}});
+  dh::Json build = {{"scenes", {"b/scene.json"}},
+                    {"sortingLayers", {"Default", FieldSampler::kSortingLayer}}};
   for (const std::string& kind : registry.AssetKinds())
     build[kind + "s"] = {{FieldSampler::kAsset, dh::Json::object()}};
 
@@ -177,8 +179,7 @@ inline void ExpectEveryFieldLoads(const dh::ComponentRegistry& registry, const s
   ASSERT_EQ(subject->Components().size(), 1u);
   dh::FieldWriter writer([&](const dh::GameObject& o) { return ids.PathOf(o); });
   dh::Json loaded = writer.WriteFields(dh::ListFields(*subject->Components()[0]));
-  for (const auto& [name, value] : fields.items())
-    EXPECT_EQ(loaded[name], value) << "field " << name;
+  for (const auto& [name, value] : fields.items()) EXPECT_EQ(loaded[name], value) << "field " << name;
 }
 
 }  // namespace scenetest

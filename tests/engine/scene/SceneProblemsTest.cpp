@@ -39,7 +39,8 @@ const std::string kSwitchFields = "/objects/0/children/0/components/0/fields";
 // The house has a Bulb, whose operations are Flicker() and SetWatts(int); its button presses.
 std::string Press(const std::string& binding) {
   return R"({"objects": [{"id": "house", "components": [{"type": "Bulb"}, {"type": "Button", "fields":
-    {"onPress": [)" + binding + "]}}]}]}";
+    {"onPress": [)" +
+         binding + "]}}]}]}";
 }
 
 const std::string kPress = "/objects/0/components/1/fields/onPress/0";
@@ -47,7 +48,8 @@ const std::string kPress = "/objects/0/components/1/fields/onPress/0";
 // The house has a Bulb and an animator with one state.
 std::string Event(const std::string& state) {
   return R"({"objects": [{"id": "house", "components": [{"type": "Bulb"}, {"type": "Animator", "fields":
-    {"states": [)" + state + "]}}]}]}";
+    {"states": [)" +
+         state + "]}}]}]}";
 }
 
 std::string Nested(int depth) {
@@ -414,10 +416,12 @@ const BrokenScene kCases[] = {
     {"UnknownSortingLayerInAnOverride",
      R"({"objects": [{"template": "b/t.json", "components": [{"type": "Lamp",
         "fields": {"sortingLayerName": "Floor4"}}]}]})",
-     {{"b/t.json", R"({"name": "t", "components": [{"type": "Lamp", "fields": {"sortingLayerName": "Floor01"}}]})"}},
+     {{"b/t.json",
+       R"({"name": "t", "components": [{"type": "Lamp", "fields": {"sortingLayerName": "Floor01"}}]})"}},
      "b/scene.json",
      "/objects/0/components/0/fields/sortingLayerName",
-     "'sortingLayerName' names the sorting layer 'Floor4', which the build's \"sortingLayers\" does not list; "
+     "'sortingLayerName' names the sorting layer 'Floor4', which the build's \"sortingLayers\" does not "
+     "list; "
      "did you mean 'Floor01'?"},
     {"NumberForName",
      R"({"objects": [{"name": 3}]})",
@@ -588,8 +592,9 @@ TEST_F(SceneInterfaceReferenceTest, TakesAnImplementingComponentAndSaysPlainlyWh
   auto build = OpenBuild();
   dh::Problems problems = build->Scene(0)->Check();
   ASSERT_EQ(problems.Count(), 1u);
-  EXPECT_EQ(problems.List()[0].Text(),
-            "b/scene.json: /objects/2/components/1/fields/dimmer: 'bulb' has no component that 'dimmer' takes");
+  EXPECT_EQ(
+      problems.List()[0].Text(),
+      "b/scene.json: /objects/2/components/1/fields/dimmer: 'bulb' has no component that 'dimmer' takes");
   Write("b/scene.json", R"({"objects": [{"id": "lamp", "components": [{"type": "Bulb"}, {"type": "Lamp"}]},
     {"id": "s", "components": [{"type": "Switch", "fields": {"dimmer": "lamp"}}]}]})");
   dh::World world;

@@ -9,7 +9,9 @@ struct AspectCase {
   float width, height;
   float margin;  // how far both limits move in
 };
-void PrintTo(const AspectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AspectCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class EdgeLimitsTest : public testing::TestWithParam<AspectCase> {};
 

@@ -93,8 +93,8 @@ TEST_F(ExampleBuildTest, AssetsArePictureFilesShapesSoundFilesAndTones) {
 TEST_F(ExampleBuildTest, TemplatesTakeTheirOverridesAndIncludesBringTheCamera) {
   LoadRoom();
   EXPECT_EQ(world.System<dh::ObjectIds>().ChildIds(nullptr),
-            (std::vector<std::string>{"Main Camera", "wall", "rug", "left chair", "right chair", "house", "star",
-                                      "bin", "bin button"}));
+            (std::vector<std::string>{"Main Camera", "wall", "rug", "left chair", "right chair", "house",
+                                      "star", "bin", "bin button"}));
   dh::GameObject& left = At("left chair");
   dh::GameObject& right = At("right chair");
   EXPECT_EQ(right.transform.LocalPosition(), (dh::Vec3{3.5f, -3, 0}));
@@ -123,9 +123,9 @@ TEST_F(ExampleBuildTest, ReferencesReachComponentsByTypeAndPath) {
 
 TEST_F(ExampleBuildTest, DrawsByLayerThenOrderWithTheSortingGroupAsOneUnit) {
   LoadRoom();
-  EXPECT_EQ(DrawnPaths(), (std::vector<std::string>{"wall", "rug", "bin", "left chair", "right chair",
-                                                    "left chair/cushion", "right chair/cushion", "house",
-                                                    "house/roof", "house/window", "star"}));
+  EXPECT_EQ(DrawnPaths(),
+            (std::vector<std::string>{"wall", "rug", "bin", "left chair", "right chair", "left chair/cushion",
+                                      "right chair/cushion", "house", "house/roof", "house/window", "star"}));
 }
 
 TEST_F(ExampleBuildTest, TheButtonOpensTheBinAndHidesTheStar) {

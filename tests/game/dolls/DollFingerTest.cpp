@@ -207,7 +207,8 @@ TEST_F(DollsUnderFingers, ACarriedDollAtTheRightEdgeScrollsTheCameraOneStepPerPh
   const float afterRelease = cameraObject->transform.Position().x;
   cameraController->rightScreenLimit = 20;
   scene.Steps(3);
-  EXPECT_FLOAT_EQ(cameraObject->transform.Position().x, afterRelease) << "a doll that is let go scrolls nothing";
+  EXPECT_FLOAT_EQ(cameraObject->transform.Position().x, afterRelease)
+      << "a doll that is let go scrolls nothing";
 }
 
 }  // namespace

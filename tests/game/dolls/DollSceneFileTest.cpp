@@ -22,27 +22,33 @@ constexpr double kFrame = 0.02;
 // carries them.
 std::string DollJson(const std::string& id, const std::string& species, int dollID, float x) {
   return R"({"id": ")" + id + R"(", "tag": "Doll", "layer": 12,
-    "transform": {"position": [)" + std::to_string(x) + R"(, 3, -11]},
+    "transform": {"position": [)" +
+         std::to_string(x) + R"(, 3, -11]},
     "components": [
       {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [1, 2]}},
       {"type": "Rigidbody2D", "fields": {"isKinematic": true}},
       {"type": "SortingGroup"}, {"type": "AudioSource", "fields": {"clip": "pop"}},
       {"type": "Doll_Persistence"},
       {"type": "Doll_Controller", "fields": {"myRigidbody2D": ".", "myFeet": "./feet",
-        "myCollider2D": ".", "OriginalScale": [1, 1, 1], "dollID": )" + std::to_string(dollID) + R"(,
-        "thisDoll": ")" + species + R"(", "scaleTo": 1.25}}],
+        "myCollider2D": ".", "OriginalScale": [1, 1, 1], "dollID": )" +
+         std::to_string(dollID) + R"(,
+        "thisDoll": ")" +
+         species + R"(", "scaleTo": 1.25}}],
     "children": [{"id": "feet", "transform": {"position": [0, -0.9]}, "components": [
       {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [0.6, 0.2]}},
       {"type": "Doll_Foot"}]}]})";
 }
 
-std::string FloorJson(const std::string& id, const std::string& tag, int level, float x, float y, float width) {
+std::string FloorJson(const std::string& id, const std::string& tag, int level, float x, float y,
+                      float width) {
   return R"({"id": ")" + id + R"(", "tag": ")" + tag + R"(", "layer": 10,
-    "transform": {"position": [)" + std::to_string(x) + ", " + std::to_string(y) + R"(]},
+    "transform": {"position": [)" +
+         std::to_string(x) + ", " + std::to_string(y) + R"(]},
     "components": [
-      {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [)" + std::to_string(width) + R"(, 0.4]}},
-      {"type": "ENV_FloorCollider", "fields": {"floorColliderLevel": )" + std::to_string(level) +
-         R"(, "collidesWith": "Both"}}]})";
+      {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [)" +
+         std::to_string(width) + R"(, 0.4]}},
+      {"type": "ENV_FloorCollider", "fields": {"floorColliderLevel": )" +
+         std::to_string(level) + R"(, "collidesWith": "Both"}}]})";
 }
 
 std::string HouseJson() {

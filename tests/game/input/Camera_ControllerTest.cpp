@@ -52,7 +52,8 @@ void BuildCamera(dh::World& w) {
   auto* camera = cameraObject->AddComponent<Camera_Controller>();
   camera->leftScreenCollider = EdgeCollider(w, cameraObject, "LeftEdge");
   camera->rightScreenCollider = EdgeCollider(w, cameraObject, "RightEdge");
-  cameraObject->AddComponent<CameraCollider>()->myBoxCollider = cameraObject->AddComponent<dh::BoxCollider2D>();
+  cameraObject->AddComponent<CameraCollider>()->myBoxCollider =
+      cameraObject->AddComponent<dh::BoxCollider2D>();
   camera->cameraPosScene01_Elevators = kElevators;
   camera->cameraPosScene01_RedCar = kRedCar;
   camera->cameraPosScene01_YellowCar = kYellowCar;
@@ -91,7 +92,9 @@ struct Arrival {
   paintColour car;
   std::optional<dh::Vec3> expected;  // none: the camera stays where it was
 };
-void PrintTo(const Arrival& a, std::ostream* os) { *os << a.name; }
+void PrintTo(const Arrival& a, std::ostream* os) {
+  *os << a.name;
+}
 
 class CameraArrivalTest : public CameraControllerTest, public testing::WithParamInterface<Arrival> {};
 
@@ -132,7 +135,9 @@ struct ScreenLimits {
   int width, height;
   float left, right;  // the mall's first floor: -15.4 / 66.6 on a 4:3 screen
 };
-void PrintTo(const ScreenLimits& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenLimits& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class CameraLimitsTest : public CameraControllerTest, public testing::WithParamInterface<ScreenLimits> {};
 

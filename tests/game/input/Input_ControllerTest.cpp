@@ -40,7 +40,7 @@ class StandInDoll : public dh::Component, public DollTouchTarget {
 class StandInProp : public dh::Component, public PropTouchTarget {
   DH_COMPONENT(StandInProp)
   Calls* calls = nullptr;
-  dh::Vec3 lift{0, -1, 0};  // hangs one unit above the finger
+  dh::Vec3 lift{0, -1, 0};      // hangs one unit above the finger
   std::string tagAfterRelease;  // what its own release turns it into, if anything
   void OnTouchBegan() override { calls->push_back("prop began"); }
   void OnTouchEnded() override {
@@ -194,7 +194,9 @@ struct LowerLimit {
   bool doll, pushingTrolley, drawerOpen;
   float lowest;
 };
-void PrintTo(const LowerLimit& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LowerLimit& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LowerDragLimitTest : public InputControllerTest, public testing::WithParamInterface<LowerLimit> {};
 
@@ -309,7 +311,9 @@ struct ReleaseCase {
   const char* tagAfterRelease;  // "" when the release leaves the tag alone
   Calls expected;
 };
-void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PropKindTest : public InputControllerTest, public testing::WithParamInterface<ReleaseCase> {};
 
@@ -335,7 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"Plain", "Untagged", "", {"prop began", "prop ended"}},
         ReleaseCase{"Costume", "Costume", "", {"prop began", "costume began", "prop ended", "costume ended"}},
         ReleaseCase{"Food", "Food", "", {"prop began", "prop ended", "food ended"}},
-        ReleaseCase{"CostumeThatBecomesFood", "Costume", "Food",
+        ReleaseCase{"CostumeThatBecomesFood",
+                    "Costume",
+                    "Food",
                     {"prop began", "costume began", "prop ended", "food ended"}},
         ReleaseCase{"FoodThatStopsBeingFood", "Food", "Untagged", {"prop began", "prop ended"}},
         ReleaseCase{"TagInOtherLetterCase", "costume", "", {"prop began", "prop ended"}}),
@@ -356,7 +362,9 @@ struct IgnoredLayer {
   const char* name;
   int layer;
 };
-void PrintTo(const IgnoredLayer& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IgnoredLayer& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class IgnoredLayerTest : public InputControllerTest, public testing::WithParamInterface<IgnoredLayer> {};
 
@@ -456,7 +464,9 @@ struct ScreenShape {
   int width, height;
   float left, right;
 };
-void PrintTo(const ScreenShape& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ScreenShape& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RouterLimitsTest : public InputControllerTest, public testing::WithParamInterface<ScreenShape> {};
 
@@ -551,7 +561,8 @@ TEST_F(InputControllerTest, PropsHeldAtTheScreenEdgeScrollTheCameraOneStepEachPe
   EXPECT_NEAR(PositionOf(*sensors[0]).x, 7.7f + 0.2f * steps, 1e-4f) << "the prop travels with the view";
 
   for (int i = 0; i < 20; ++i) world.Frame(dh::World::kFixedStep);
-  EXPECT_NEAR(CameraPosition().x, 1.5f, 1e-4f) << "each step is tested before it is made, so the last one passes the limit";
+  EXPECT_NEAR(CameraPosition().x, 1.5f, 1e-4f)
+      << "each step is tested before it is made, so the last one passes the limit";
   EXPECT_GT(sensors[0]->stays, steps + 10) << "still at the edge, but the camera no longer moves";
 }
 

@@ -40,7 +40,6 @@ TEST(PERSIST_PROPS, ANewRunStartsWithoutAnInstance) {
   EXPECT_FALSE(*PERSIST_PROPS::instance);
 }
 
-
 namespace props_list_test {
 
 class PropListTest : public ::testing::Test {

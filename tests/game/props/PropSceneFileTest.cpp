@@ -22,13 +22,15 @@ constexpr double kFrame = 0.02;
 // One prop: its box, body, sorting group, sound and foot, as every prop template carries them.
 std::string PropJson(const std::string& id, const std::string& tag, float x, const std::string& fields) {
   return R"({"id": ")" + id + R"(", "tag": ")" + tag + R"(", "layer": 17,
-    "transform": {"position": [)" + std::to_string(x) + R"(, 5, -3]},
+    "transform": {"position": [)" +
+         std::to_string(x) + R"(, 5, -3]},
     "components": [
       {"type": "BoxCollider2D", "fields": {"isTrigger": true}},
       {"type": "Rigidbody2D", "fields": {"isKinematic": true}},
       {"type": "SortingGroup"}, {"type": "SpriteRenderer"},
       {"type": "AudioSource", "fields": {"clip": "pick"}},
-      {"type": "Prop_Controller", "fields": {"myRigidbody2D": ".", "mySpriteRenderer": ".", )" + fields + R"(}}],
+      {"type": "Prop_Controller", "fields": {"myRigidbody2D": ".", "mySpriteRenderer": ".", )" +
+         fields + R"(}}],
     "children": [{"id": "foot", "transform": {"position": [0, -0.5]}, "components": [
       {"type": "BoxCollider2D", "fields": {"isTrigger": true, "size": [0.8, 0.1]}},
       {"type": "Prop_Foot"}]}]})";
@@ -37,7 +39,8 @@ std::string PropJson(const std::string& id, const std::string& tag, float x, con
 std::string RoomJson() {
   return R"({"objects": [
     {"id": "props", "components": [{"type": "PERSIST_PROPS"}, {"type": "Prop_Parent"}], "children": [)" +
-         PropJson("cup", "Untagged", -6, R"("floorOffset": 0.5, "moveUpBy": -1.5, "scaleTo": 1.2, "propIsOnLevel": 1)") +
+         PropJson("cup", "Untagged", -6,
+                  R"("floorOffset": 0.5, "moveUpBy": -1.5, "scaleTo": 1.2, "propIsOnLevel": 1)") +
          ", " + PropJson("sheet", "ToiletPaper", 6, R"("floorOffset": 0.25, "isToiletPaper": true)") + ", " +
          PropJson("jam", "Unpurchased", 0, R"("floorOffset": 0.5)") + R"(]},
     {"id": "floor", "layer": 10, "components": [
@@ -98,7 +101,8 @@ TEST_F(PropSceneFile, SceneDataSetsUpPropsSurfacesAndTheBin) {
   EXPECT_FALSE(bin->binOpen);
   EXPECT_FALSE(bin->myCircleCollider2D->enabled());
 
-  ASSERT_EQ(dh::CallMethod(*bin, "FlipBinLid", {}), dh::CallResult::Called);  // what a tap on the bin binds to
+  ASSERT_EQ(dh::CallMethod(*bin, "FlipBinLid", {}),
+            dh::CallResult::Called);  // what a tap on the bin binds to
   EXPECT_TRUE(bin->binOpen);
   EXPECT_TRUE(bin->myCircleCollider2D->enabled());
 }

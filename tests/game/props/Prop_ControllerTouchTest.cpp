@@ -171,7 +171,8 @@ INSTANTIATE_TEST_SUITE_P(Refusals, PropPawRefusal,
                          ::testing::Values(RefusedCase{"CannotBeHeld", false}, RefusedCase{"Costume", false},
                                            RefusedCase{"Untagged", true}),
                          [](const auto& info) {
-                           return std::string(info.param.tag) + (info.param.pawHolding ? "PawTaken" : "PawFree");
+                           return std::string(info.param.tag) +
+                                  (info.param.pawHolding ? "PawTaken" : "PawFree");
                          });
 
 // A doll built as props find it: the paw's parent draws the body, its grandparent is the doll.

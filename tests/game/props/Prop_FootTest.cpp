@@ -86,15 +86,12 @@ TEST_P(PropCupboardDoors, AClosedDoorLetsAFallingPropPassTheShelfBehindIt) {
   EXPECT_EQ(prop->cupboardCount, 0) << "leaving the door counts it off again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Doors, PropCupboardDoors,
-                         ::testing::Values(DoorCase{"CupboardDoor", false, "Floor02"},
-                                           DoorCase{"CupboardDoor", true, "Shelves00"},
-                                           DoorCase{"ClosetDoor", false, "Floor02"},
-                                           DoorCase{"ClosetDoor", true, "Shelves00"},
-                                           DoorCase{"cupboardDoor", false, "Shelves00"}),
-                         [](const auto& info) {
-                           return std::string(info.param.tag) + (info.param.open ? "Open" : "Closed");
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Doors, PropCupboardDoors,
+    ::testing::Values(DoorCase{"CupboardDoor", false, "Floor02"}, DoorCase{"CupboardDoor", true, "Shelves00"},
+                      DoorCase{"ClosetDoor", false, "Floor02"}, DoorCase{"ClosetDoor", true, "Shelves00"},
+                      DoorCase{"cupboardDoor", false, "Shelves00"}),
+    [](const auto& info) { return std::string(info.param.tag) + (info.param.open ? "Open" : "Closed"); });
 
 TEST_F(PropSurfaces, ACupboardCountNeverGoesBelowZero) {
   Prop_Controller* prop = Prop({0, 5, -3});
