@@ -15,7 +15,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneBuild.h"
 #include "fuzz/ContentBundle.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 
 namespace dh::fuzz {
 

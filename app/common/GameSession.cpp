@@ -1,7 +1,7 @@
 #include "app/common/GameSession.h"
 
 #include "engine/scene/EngineComponents.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 
 namespace dh::app {
 

@@ -9,7 +9,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/EngineComponents.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/dolls/PERSIST_DOLLS.h"

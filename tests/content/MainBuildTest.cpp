@@ -15,7 +15,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/ObjectIds.h"
 #include "engine/scene/SceneBuild.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/props/PERSIST_PROPS.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/ContentFolder.h"
 #include "engine/scene/EngineComponents.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "game/input/Input_Controller.h"
 
 namespace gametest {

@@ -18,7 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneBuild.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -19,7 +19,7 @@
 #include "engine/scene/SceneDump.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 #include "game/props/ENV_Bin.h"
 
 namespace {

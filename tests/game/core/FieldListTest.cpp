@@ -7,7 +7,7 @@
 
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/FieldCatalogue.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/FieldSamples.h"
-#include "game/core/GameComponents.h"
+#include "game/GameComponents.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "game/state/UI_Map.h"
+#include "game/ui/UI_Map.h"
 
 #include "engine/core/World.h"
 

@@ -1,9 +1,9 @@
-#include "game/state/UI_Map.h"
+#include "game/ui/UI_Map.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "game/state/UI_Button_Map.h"
+#include "game/ui/UI_Button_Map.h"
 
 namespace {
 

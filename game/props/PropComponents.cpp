@@ -1,0 +1,17 @@
+#include "game/props/PropComponents.h"
+
+#include "game/props/ENV_Bin.h"
+#include "game/props/ENV_SurfaceEdge.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Foot.h"
+#include "game/props/Prop_Parent.h"
+
+void RegisterPropComponents(dh::ComponentRegistry& registry) {
+  registry.Register<ENV_Bin>();
+  registry.Register<ENV_SurfaceEdge>();
+  registry.Register<PERSIST_PROPS>();
+  registry.Register<Prop_Controller>();
+  registry.Register<Prop_Foot>();
+  registry.Register<Prop_Parent>();
+}
