@@ -34,8 +34,10 @@ std::vector<std::string> SceneManager::LoadNow(int buildIndex) {
   std::vector<GameObject*> leaving;
   for (const auto& o : world_.objects_)
     if (!o->Parent() && !o->KeptAcrossLoads() && !o->freed_) leaving.push_back(o.get());
+  unloading_ = true;
   for (GameObject* o : leaving) world_.Destroy(o);
   world_.CarryOutDestroys();
+  unloading_ = false;
 
   std::size_t firstNew = world_.objects_.size();
   active_ = buildIndex;

@@ -5,6 +5,10 @@
 // them, then OnEnable for all of them), and the scene-loaded notification goes to its subscribers
 // in subscription order. A scene whose preparation reports problems is not loaded at all; the
 // running scene stays exactly as it was.
+//
+// While the old scene is taken down, what survives is not told that its contacts with the
+// objects going away have ended: run-wide objects keep what they knew of the old scene (the seat,
+// bed or floor they were on) until the new scene's loaded notification.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -53,6 +57,10 @@ class SceneManager {
   /// Asks for a load at the start of the next frame. An unknown index is logged and ignored.
   void LoadScene(int buildIndex);
   bool LoadPending() const { return pending_.has_value(); }
+  /// The build index of the load asked for, if one is pending.
+  std::optional<int> PendingLoad() const { return pending_; }
+  /// True while the old scene's objects are being destroyed by a load.
+  bool Unloading() const { return unloading_; }
   /// Loads at once (the runner's first scene, tests). Returns the problems; empty on success.
   std::vector<std::string> LoadNow(int buildIndex);
   /// Called by the world at the start of a frame.
@@ -66,6 +74,7 @@ class SceneManager {
   std::vector<std::shared_ptr<SceneSource>> scenes_;
   int active_ = -1;
   std::optional<int> pending_;
+  bool unloading_ = false;
 };
 
 }  // namespace dh

@@ -14,6 +14,9 @@
 // step, each re-checked against its contact's generation so that a handler that ends a contact
 // (by disabling, destroying, deactivating or unsimulating) cancels what was still queued for it.
 // Ends caused by such a change are delivered at once, to the parties that heard the begin.
+// While a scene unload destroys the old scene, a survivor is not told of its contacts with what
+// goes (DeliverEnded): run-wide objects keep what they knew of the old scene until the new one
+// has loaded.
 //
 // Assumptions: a collider's body is looked up again when it is enabled, when a body above it is
 // enabled or simulated again, when a static collider moves, and when its body's object stops

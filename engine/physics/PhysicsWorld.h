@@ -139,6 +139,7 @@ class PhysicsWorld : public WorldSystem {
   void SortStepEvents();
   void DeliverStep();
   void DeliverEnded(const std::vector<EndedContact>& ended);
+  static bool GoneWithTheScene(const ContactSide& side);
   void DeliverQueued(const QueuedContact& q, ContactPhase phase);
 
   // Queries (PhysicsWorldQueries.cpp).

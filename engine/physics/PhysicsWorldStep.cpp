@@ -226,11 +226,20 @@ void PhysicsWorld::DeliverStep() {
   stepStays_.swap(stays);
 }
 
+// A contact with an object that a scene unload takes away ends in silence for the survivor.
 void PhysicsWorld::DeliverEnded(const std::vector<EndedContact>& ended) {
+  const bool unloading = world_.Scenes().Unloading();
   for (const EndedContact& e : ended)
-    for (int side = 0; side < 2; ++side)
-      if (e.notified & (1u << side))
-        DeliverContact(ContactPhase::Exit, e.side[side], *e.side[1 - side].collider);
+    for (int side = 0; side < 2; ++side) {
+      if (!(e.notified & (1u << side))) continue;
+      if (unloading && GoneWithTheScene(e.side[1 - side])) continue;
+      DeliverContact(ContactPhase::Exit, e.side[side], *e.side[1 - side].collider);
+    }
+}
+
+bool PhysicsWorld::GoneWithTheScene(const ContactSide& side) {
+  return !side.collider->IsAlive() || side.collider->gameObject().IsDestroyed() ||
+         (side.body && !side.body->IsAlive());
 }
 
 // Each side is delivered only while the contact is still the one that was queued: a handler on
