@@ -2,10 +2,16 @@
 
 #include "game/input/CameraCollider.h"
 #include "game/input/Camera_Controller.h"
+#include "game/input/FixedTapable.h"
 #include "game/input/Input_Controller.h"
+#include "game/input/Tap_Controller.h"
+#include "game/input/UserInputHandler.h"
 
 void RegisterInputComponents(dh::ComponentRegistry& registry) {
   registry.Register<CameraCollider>();
   registry.Register<Camera_Controller>();
+  registry.Register<FixedTapable>();
   registry.Register<Input_Controller>();
+  registry.Register<Tap_Controller>();
+  registry.Register<UserInputHandler>();
 }

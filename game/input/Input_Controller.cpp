@@ -14,9 +14,9 @@
 #include "game/core/EdgeLimits.h"
 #include "game/core/FoodReleaseHandler.h"
 #include "game/core/PropTouchTarget.h"
-#include "game/core/Tappable.h"
 #include "game/core/Vocabulary.h"
 #include "game/input/Camera_Controller.h"
+#include "game/input/Tap_Controller.h"
 
 void Input_Controller::Reflect(dh::Reflector& r) {
   r.field("drawerOpen", drawerOpen);
@@ -196,7 +196,7 @@ void Input_Controller::TouchEnded(int finger) {
         break;
       case Layer::kTappable:
         // Fires wherever the finger lifts: the tap belongs to the object the touch began on.
-        if (auto* tappable = held->GetComponent<Tappable>()) tappable->OnTap();
+        if (auto* tappable = held->GetComponent<Tap_Controller>()) tappable->OnTap();
         break;
       default:
         break;

@@ -17,8 +17,9 @@
 #include "game/core/DollTouchTarget.h"
 #include "game/core/FoodReleaseHandler.h"
 #include "game/core/PropTouchTarget.h"
-#include "game/core/Tappable.h"
 #include "game/input/Camera_Controller.h"
+#include "game/input/Tap_Controller.h"
+#include "game/props/ENV_Bin.h"
 #include "game/props/Prop_Controller.h"
 #include "tests/game/GameTestKit.h"
 
@@ -74,12 +75,6 @@ class StandInFood : public dh::Component, public FoodReleaseHandler {
   void OnTouchEnded() override { calls->push_back("food ended"); }
 };
 
-class StandInTap : public dh::Component, public Tappable {
-  DH_COMPONENT(StandInTap)
-  Calls* calls = nullptr;
-  void OnTap() override { calls->push_back("tap"); }
-};
-
 // A scene of one camera (with its controller) at the origin and one touch router; the screen is
 // 1280 x 800 (aspect 1.6) and shows 10 units in height, so 80 pixels make one unit.
 class InputControllerTest : public testing::Test {
@@ -120,6 +115,12 @@ class InputControllerTest : public testing::Test {
     auto* prop = object->AddComponent<StandInProp>();
     prop->calls = &calls;
     return prop;
+  }
+  // A tappable fixture: a bin whose lid each tap flips.
+  ENV_Bin* TappableBin(dh::GameObject& object) {
+    auto* bin = object.AddComponent<ENV_Bin>();
+    object.AddComponent<Tap_Controller>()->triggerBin = true;
+    return bin;
   }
   // The kind handlers sit on a child, as they may in scenes.
   void AddKindHandlers(StandInProp& prop) {
@@ -284,25 +285,25 @@ TEST_F(InputControllerTest, CarriedObjectTravelsWithTheViewWhileTheFingerRests) 
 
 TEST_F(InputControllerTest, TapFiresWhenTheFingerLiftsEvenOffTheObject) {
   dh::GameObject* lamp = Object("lamp", 8, {0, 0, 0});
-  lamp->AddComponent<StandInTap>()->calls = &calls;
+  ENV_Bin* bin = TappableBin(*lamp);
   Start();
 
   fingers.Down(0, {0, 0});
   Frame();
   fingers.Move(0, {6, 2});
   Frame();
-  EXPECT_TRUE(calls.empty()) << "nothing happens before the finger lifts";
+  EXPECT_FALSE(bin->binOpen) << "nothing happens before the finger lifts";
   ExpectNear(lamp->transform.Position(), {0, 0, 0});
 
   fingers.Up(0);
   Frame();
-  EXPECT_EQ(calls, (Calls{"tap"}));
+  EXPECT_TRUE(bin->binOpen);
 
   fingers.Down(0, {6, 2});  // lifting again elsewhere taps nothing: the slot was emptied
   Frame();
   fingers.Up(0);
   Frame();
-  EXPECT_EQ(calls, (Calls{"tap"}));
+  EXPECT_TRUE(bin->binOpen) << "tapped once only";
 }
 
 struct ReleaseCase {
@@ -372,7 +373,7 @@ class IgnoredLayerTest : public InputControllerTest, public testing::WithParamIn
 TEST_P(IgnoredLayerTest, TouchStartsNoDragAndNoTap) {
   dh::GameObject* object = Object("thing", GetParam().layer, {0, 0, 0});
   object->AddComponent<StandInProp>()->calls = &calls;
-  object->AddComponent<StandInTap>()->calls = &calls;
+  ENV_Bin* bin = TappableBin(*object);
   Start();
 
   fingers.Down(0, {0, 0});
@@ -383,6 +384,7 @@ TEST_P(IgnoredLayerTest, TouchStartsNoDragAndNoTap) {
   Frame();
 
   EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(bin->binOpen);
   ExpectNear(object->transform.Position(), {0, 0, 0});
   EXPECT_FALSE(router->touchedObjects[0]);
 }
@@ -574,7 +576,7 @@ TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
   StandInProp* held = Prop({0, 0, 0});
   StandInProp* other = Prop({6, 0, 0});
   dh::GameObject* lamp = Object("lamp", 8, {-6, 0, 0});
-  lamp->AddComponent<StandInTap>()->calls = &calls;
+  ENV_Bin* bin = TappableBin(*lamp);
   Start();
   fingers.Down(0, {0, 0});
   Frame();
@@ -587,6 +589,7 @@ TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
   fingers.Up(stray);
   Frame();
   EXPECT_EQ(calls, (Calls{"prop began"}));
+  EXPECT_FALSE(bin->binOpen) << "the stray finger lifted over the lamp taps nothing";
   ExpectNear(PositionOf(*other), {6, 0, 0});
   ExpectNear(PositionOf(*held), {1, 2, -3});  // finger 0 still carries its prop
   for (int finger = 1; finger < Input_Controller::kFingerSlots; ++finger)
