@@ -75,7 +75,7 @@ MallPlay::MallPlay() {
 Prop_Controller& MallPlay::AddProp(dh::Vec3 at, int level) {
   const dh::GameObject& original = *originals_[nextOriginal_++ % originals_.size()];
   dh::GameObject* clone = world.Instantiate(original, at, 0);
-  PropList().AddProp(*clone);
+  PropList().RegisterProp(*clone, false);
   auto* prop = clone->GetComponent<Prop_Controller>();
   prop->propIsOnLevel = level;
   return *prop;

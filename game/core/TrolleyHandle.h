@@ -6,4 +6,6 @@ class TrolleyHandle {
   virtual ~TrolleyHandle() = default;
   virtual void UpdateAppearance() = 0;
   virtual void CheckIfTrolleyBeingHeld() = 0;
+  /// The doll pushing the trolley lets go of it (a scene load never carries a trolley with a doll).
+  virtual void DetachFromDoll() = 0;
 };

@@ -6,6 +6,21 @@
 
 #include "engine/core/GameObject.h"
 
+/// A hospital food tray, which puts the food it carries back on itself when its scene is shown.
+class FoodTrayHook {
+ public:
+  virtual ~FoodTrayHook() = default;
+  virtual void RepositionFoodProps() = 0;
+};
+
+/// The types that the prop carry-over reaches by name.
+namespace PropHookType {
+inline constexpr std::string_view kFoodTray = "HOSPITAL_Tray";
+inline constexpr std::string_view kTrolley = "Shop_Trolley";
+inline constexpr std::string_view kFestivePlate = "XMAS_Plate";
+inline constexpr std::string_view kCamera = "Camera_Controller";
+}  // namespace PropHookType
+
 /// The component of type `typeName` on `object` or its active children that offers the calls of
 /// `Hook`, or null.
 template <class Hook>

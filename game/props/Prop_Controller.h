@@ -168,6 +168,15 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   /// Puts the prop into the paw `newParent`, or lets it fall when the paw refuses it.
   void ChildPropToPaw(dh::GameObject* newParent);
 
+  /// After a scene load: a trolley leaves its doll; a prop held by a doll (in a paw, or on a plate
+  /// the doll carries) travels with it; any other prop is shown when it belongs to the new scene
+  /// and hidden, keeping its place and flags, when it belongs to another (build indices 1 to 4).
+  void SAMURAIkitty();
+  /// Shown with its scene: its scale back, its box on, its body simulated.
+  void ShowWithScene(int buildIndex);
+  /// Hidden with its scene: scale 0, box off, body not simulated.
+  void HideWithScene();
+
  private:
   static constexpr int kBonusLevel = 4;  ///< build index whose props keep their authored parent
   static constexpr float kHopHeight = 0.1f;
@@ -176,6 +185,10 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   static constexpr float kDrawerSlideTime = 0.2f;
 
   void ClearContactObjects();
+  bool LetGoOfTrolley();
+  bool CarriedOnADollsPlate() const;
+  void RefreshTrolleyBoxes();
+  void RefreshFestivePlateBox();
   bool LiesLoose() const;
   void MakeKinematic();
   void SetSortingLayer(std::string_view layer);

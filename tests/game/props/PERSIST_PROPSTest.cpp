@@ -20,7 +20,10 @@ TEST(PERSIST_PROPS, TheFirstListSurvivesSceneLoadsAndLaterCopiesDestroyThemselve
   dh::GameObject* first = PropList(world);
   dh::Ref<dh::GameObject> firstRef(first);
   auto* list = first->GetComponent<PERSIST_PROPS>();
-  list->allProps.push_back(first);
+  dh::GameObject* prop = world.CreateObject("Prop", first);
+  prop->AddComponent<Prop_Controller>();
+  world.Awaken(prop);
+  list->allProps.push_back(prop);
   EXPECT_EQ(PERSIST_PROPS::instance->Get(), list);
 
   ASSERT_TRUE(world.Scenes().LoadNow(1).empty());
@@ -65,8 +68,8 @@ TEST_F(PropListTest, AddedPropsAreListedInOrderAndBecomeLooseWhereTheyStand) {
   a->transform.SetLocalPosition({1, 1, -12});
   dh::GameObject* b = world.CreateObject("B");
   auto* props = list->GetComponent<PERSIST_PROPS>();
-  props->AddProp(*a);
-  props->AddProp(*b);
+  props->RegisterProp(*a, false);
+  props->RegisterProp(*b, false);
   ASSERT_EQ(props->allProps.size(), 2u);
   EXPECT_EQ(props->allProps[0].Get(), a);
   EXPECT_EQ(props->allProps[1].Get(), b);

@@ -15,6 +15,7 @@
 #include "game/core/RollRefill.h"
 #include "game/core/StackedCostume.h"
 #include "game/core/TrolleyHandle.h"
+#include "game/props/PropHooks.h"
 
 namespace props_test {
 
@@ -82,9 +83,13 @@ class TestSelectHook : public dh::Component, public PropSelectHandler {
   void OnSelect() override { ++selects; }
 };
 
-/// Stands in for the kind component named `type` that sprays, refills a holder or is a trolley's
-/// handle; it notes each call it gets.
-class TestKind : public dh::Component, public PerfumeSprayer, public RollRefill, public TrolleyHandle {
+/// Stands in for the kind component named `type` that sprays, refills a holder, is a trolley's
+/// handle or a food tray; it notes each call it gets.
+class TestKind : public dh::Component,
+                 public PerfumeSprayer,
+                 public RollRefill,
+                 public TrolleyHandle,
+                 public FoodTrayHook {
  public:
   std::string type = "Prop_Toiletry";
   std::vector<std::string> calls;
@@ -95,6 +100,8 @@ class TestKind : public dh::Component, public PerfumeSprayer, public RollRefill,
   void CheckIfRollSHouldGoInHolder() override { calls.push_back("into holder?"); }
   void UpdateAppearance() override { calls.push_back("appearance"); }
   void CheckIfTrolleyBeingHeld() override { calls.push_back("held?"); }
+  void DetachFromDoll() override { calls.push_back("detach"); }
+  void RepositionFoodProps() override { calls.push_back("reposition"); }
 };
 
 /// A hat that records whether it was offered to a head.
