@@ -1,5 +1,7 @@
 #include "game/dolls/Doll_Controller.h"
 
+#include "game/dolls/DollHooks.h"
+
 #include "engine/core/World.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/ParticleSystem.h"
@@ -10,12 +12,9 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/CharacterDrawerSlotPart.h"
-#include "game/core/CharacterDrawerTabPart.h"
 #include "game/core/DollBodyPart.h"
 #include "game/core/DollFacePart.h"
 #include "game/core/DollHeadPart.h"
-#include "game/core/FurColourSource.h"
 #include "game/core/StraightMove.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Persistence.h"
@@ -122,9 +121,9 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
 void Doll_Controller::Awake() {
   if (!isShopDoll) {
     if (dh::GameObject* slot = myCharacterDrawerSlot.Get())
-      myCDSlot_Component = slot->GetComponent<CharacterDrawerSlotPart>();
+      myCDSlot_Component = FindHook(*slot, dollhook::kDrawerSlot);
     if (dh::GameObject* tab = myCharacterDrawerTab.Get())
-      myCDTab_Component = tab->GetComponent<CharacterDrawerTabPart>();
+      myCDTab_Component = FindHook(*tab, dollhook::kDrawerTab);
   }
   myBody = GetComponentInChildren<DollBodyPart>(true);
   mySortingGroup = GetComponentInChildren<dh::SortingGroup>(true);
@@ -197,7 +196,7 @@ void Doll_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
   }
   if (HasTag(other, Tag::kDollMask)) overMask = true;
   if (HasTag(other, Tag::kHalloweenLaser)) {
-    FurColourSource* laser = other.gameObject().GetComponent<FurColourSource>();
+    FurColourSource* laser = FindHook(other.gameObject(), dollhook::kLaser);
     PERSISTENCE* state = PERSISTENCE::instance->Get();
     if (!laser || !state) return;
     nextDollColour = laser->NextColour();

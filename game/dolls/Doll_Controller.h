@@ -11,8 +11,6 @@
 #include "engine/core/Event.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
-#include "game/core/DollStatus.h"
-#include "game/core/DollTouchTarget.h"
 #include "game/core/EdgeScrollEvents.h"
 #include "game/core/FloorLevels.h"
 #include "game/core/FrontOrder.h"
@@ -38,12 +36,9 @@ class DollHeadPart;
 class Doll_Persistence;
 
 /// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
-class Doll_Controller : public dh::Component, public DollStatus, public DollTouchTarget {
+class Doll_Controller : public dh::Component {
   DH_COMPONENT(Doll_Controller)
  public:
-  bool IsSeated() const override { return OnChair; }
-  int DollId() const override { return dollID; }
-  bool IsInCharacterDrawer() const override { return isInCD; }
   DH_NESTED_ENUM(species, cat, kitten, BunnyAdult, BunnyChild)
 
   using myDelegate01 = dh::Event<>;
@@ -150,10 +145,10 @@ class Doll_Controller : public dh::Component, public DollStatus, public DollTouc
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
   /// A finger picked the doll up.
-  void OnTouchBegan() override;
+  void OnTouchBegan();
   /// The finger let go.
-  void OnTouchEnded() override;
-  bool IsPushingTrolley() const override { return isPushingTrolley; }
+  void OnTouchEnded();
+  bool IsPushingTrolley() const { return isPushingTrolley; }
   /// Settles the doll on the floor its foot touches, if the floor and the doll's state allow it.
   void SetFloorLayer(int CollisionMask);
   /// Let go and moved by gravity: neither held nor resting.

@@ -8,9 +8,9 @@
 #include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
-#include "game/core/CharacterDrawerToggle.h"
 #include "game/core/EdgeLimits.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/input/InputHooks.h"
 #include "game/input/Input_Controller.h"
 #include "game/props/Prop_Controller.h"
 
@@ -73,7 +73,7 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
 }
 
 void Camera_Controller::Awake() {
-  if (auto* drawer = GetComponentInChildren<CharacterDrawerToggle>())
+  if (auto* drawer = FindHook(gameObject(), inputhook::kCharacterDrawer))
     myCD = dynamic_cast<dh::Component*>(drawer);
   if (!dh::KeepFirstInstance(this, instance)) return;
   CalculateEdgeBoundaries();

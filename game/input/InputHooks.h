@@ -1,11 +1,17 @@
 #pragma once
-// The tap dispatcher reaches a few fixtures that live on higher floors (the interface's buttons and
-// tabs, the locations' festive objects). It calls them through these small interfaces, found by the
-// type name that the table below gives, so that such a class only has to implement its interface to
-// be reached, and an object without it simply skips the call.
-#include <string_view>
+// What the input area calls on components of higher floors that it finds by type name: the camera
+// closes the character drawer among its children; the tap dispatcher reaches the interface's buttons
+// and tabs and the locations' festive objects. An object without the component skips the call.
+#include "game/core/Hook.h"
 
-#include "engine/core/GameObject.h"
+/// The character drawer's tabs, which the camera closes together with the drawer before a scene
+/// change.
+class CharacterDrawerToggle {
+ public:
+  virtual ~CharacterDrawerToggle() = default;
+  /// Shows the tabs when they are hidden and hides them when they are shown.
+  virtual void ActivateCharacterDrawer() = 0;
+};
 
 /// A scene-change button: a staircase sign, a lift's up/down or numbered button.
 class SceneChangeHook {
@@ -37,19 +43,19 @@ class CoveredDishHook {
   virtual void UncoverDish() = 0;
 };
 
-/// The type each interface above is looked up by.
-namespace InputHookType {
-inline constexpr std::string_view kSceneChange = "UI_SceneChange";
-inline constexpr std::string_view kDrawerTab = "UI_CharacterDrawer_Tab";
-inline constexpr std::string_view kGift = "XMAS_Present";
-inline constexpr std::string_view kCoveredDish = "XMAS_Dinner_CoveredDish";
-}  // namespace InputHookType
+namespace inputhook {
+inline constexpr NamedHook<CharacterDrawerToggle> kCharacterDrawer{"Character_Drawer"};
+inline constexpr NamedHook<SceneChangeHook> kSceneChange{"UI_SceneChange"};
+inline constexpr NamedHook<DrawerTabHook> kDrawerTab{"UI_CharacterDrawer_Tab"};
+inline constexpr NamedHook<GiftHook> kGift{"XMAS_Present"};
+inline constexpr NamedHook<CoveredDishHook> kCoveredDish{"XMAS_Dinner_CoveredDish"};
+}  // namespace inputhook
 
-/// The component of type `typeName` on `object` that offers the calls of `Hook`, or null.
-template <class Hook>
-Hook* FindInputHook(const dh::GameObject& object, std::string_view typeName) {
-  for (dh::Component* c : object.GetComponents<dh::Component>())
-    if (c->TypeName() == typeName)
-      if (auto* hook = dynamic_cast<Hook*>(c)) return hook;
-  return nullptr;
-}
+/// Every hook the input area looks up.
+inline constexpr HookEntry kInputHooks[] = {
+    HookRow(inputhook::kCharacterDrawer, "CharacterDrawerToggle", HookState::kNotBuilt),
+    HookRow(inputhook::kSceneChange, "SceneChangeHook", HookState::kNotBuilt),
+    HookRow(inputhook::kDrawerTab, "DrawerTabHook", HookState::kNotBuilt),
+    HookRow(inputhook::kGift, "GiftHook", HookState::kNotBuilt),
+    HookRow(inputhook::kCoveredDish, "CoveredDishHook", HookState::kNotBuilt),
+};

@@ -10,13 +10,13 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/CostumeTouchHandler.h"
-#include "game/core/DollTouchTarget.h"
 #include "game/core/EdgeLimits.h"
 #include "game/core/FoodReleaseHandler.h"
-#include "game/core/PropTouchTarget.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Tap_Controller.h"
+#include "game/props/Prop_Controller.h"
 
 void Input_Controller::Reflect(dh::Reflector& r) {
   r.field("drawerOpen", drawerOpen);
@@ -140,7 +140,7 @@ void Input_Controller::TouchBegan(const dh::Touch& touch) {
 // An object on the doll or prop layer that is no doll or prop would be carried without knowing it
 // is held, and left hanging where the finger lifts; such a touch is ignored instead.
 void Input_Controller::PickDoll(int finger, dh::GameObject& doll) {
-  DollTouchTarget* target = doll.GetComponent<DollTouchTarget>();
+  Doll_Controller* target = doll.GetComponent<Doll_Controller>();
   if (!target) return;
   touchedObjects[finger] = &doll;
   yScreenMin = target->IsPushingTrolley() ? kLowestDragYPushingTrolley : kLowestDragY;
@@ -149,7 +149,7 @@ void Input_Controller::PickDoll(int finger, dh::GameObject& doll) {
 }
 
 void Input_Controller::PickProp(int finger, dh::GameObject& prop) {
-  PropTouchTarget* target = prop.GetComponent<PropTouchTarget>();
+  Prop_Controller* target = prop.GetComponent<Prop_Controller>();
   if (!target) return;
   touchedObjects[finger] = &prop;
   const dh::Ref<dh::GameObject> picked(&prop);
@@ -164,7 +164,7 @@ void Input_Controller::DragHeldObject(const dh::Touch& touch, dh::GameObject& he
   const int finger = touch.fingerId;
   const dh::Vec3 p = TouchPos(touch) - TouchOffset[finger];
   if (held.layer == Layer::kDoll) {
-    const DollTouchTarget* doll = held.GetComponent<DollTouchTarget>();
+    const Doll_Controller* doll = held.GetComponent<Doll_Controller>();
     yScreenMin = doll && doll->IsPushingTrolley() ? kLowestDragYPushingTrolley : kLowestDragY;
   } else {
     yScreenMin = kLowestDragY;
@@ -189,7 +189,7 @@ void Input_Controller::TouchEnded(int finger) {
   if (held) {
     switch (held->layer) {
       case Layer::kDoll:
-        if (auto* doll = held->GetComponent<DollTouchTarget>()) doll->OnTouchEnded();
+        if (auto* doll = held->GetComponent<Doll_Controller>()) doll->OnTouchEnded();
         break;
       case Layer::kProp:
         ReleaseProp(*held);
@@ -209,7 +209,7 @@ void Input_Controller::TouchEnded(int finger) {
 // release may change what the prop is.
 void Input_Controller::ReleaseProp(dh::GameObject& prop) {
   const dh::Ref<dh::GameObject> released(&prop);
-  if (auto* target = prop.GetComponent<PropTouchTarget>()) target->OnTouchEnded();
+  if (auto* target = prop.GetComponent<Prop_Controller>()) target->OnTouchEnded();
   if (released && prop.tag == Tag::kCostume)
     if (auto* costume = prop.GetComponentInChildren<CostumeTouchHandler>()) costume->OnTouchEnded();
   if (released && prop.tag == Tag::kFood)

@@ -23,9 +23,9 @@ dh::Component* OnParent(const dh::GameObject& object) {
   return dynamic_cast<dh::Component*>(object.GetComponentInParent<Fixture>(true));
 }
 
-template <class Hook, const std::string_view& typeName>
+template <class Interface, const NamedHook<Interface>& hook>
 dh::Component* HookOnSelf(const dh::GameObject& object) {
-  return dynamic_cast<dh::Component*>(FindInputHook<Hook>(object, typeName));
+  return dynamic_cast<dh::Component*>(FindHookOnSelf(object, hook));
 }
 
 template <class Fixture, void (Fixture::*operation)()>
@@ -48,7 +48,7 @@ const std::array kRoutes = {
     DH_ROUTE(triggerBin, ENV_Bin, OnSelf<ENV_Bin>, (Call<ENV_Bin, &ENV_Bin::FlipBinLid>)),
     DH_ROUTE(triggerDoor, ENV_Door, NotYetBuilt, nullptr),
     DH_ROUTE(triggerHob, ENV_Hob_Burners, NotYetBuilt, nullptr),
-    DH_ROUTE(triggerTab, UI_CharacterDrawer_Tab, (HookOnSelf<DrawerTabHook, InputHookType::kDrawerTab>),
+    DH_ROUTE(triggerTab, UI_CharacterDrawer_Tab, (HookOnSelf<DrawerTabHook, inputhook::kDrawerTab>),
              (Call<DrawerTabHook, &DrawerTabHook::ShowPanel>)),
     DH_ROUTE(triggerWindow, ENV_Window, NotYetBuilt, nullptr),
     DH_ROUTE(triggerSE, ENV_SE, NotYetBuilt, nullptr),
@@ -61,18 +61,17 @@ const std::array kRoutes = {
     DH_ROUTE(triggerXmasTree, ENV_XmasTree, NotYetBuilt, nullptr),
     DH_ROUTE(triggerFireplace, ENV_Fireplace, NotYetBuilt, nullptr),
     DH_ROUTE(triggerRadio, ENV_Radio, NotYetBuilt, nullptr),
-    DH_ROUTE(triggerXmasPresent, XMAS_Present, (HookOnSelf<GiftHook, InputHookType::kGift>),
+    DH_ROUTE(triggerXmasPresent, XMAS_Present, (HookOnSelf<GiftHook, inputhook::kGift>),
              (Call<GiftHook, &GiftHook::UnWrapGift>)),
     DH_ROUTE(triggerXmasServingDish, XMAS_Dinner_CoveredDish,
-             (HookOnSelf<CoveredDishHook, InputHookType::kCoveredDish>),
+             (HookOnSelf<CoveredDishHook, inputhook::kCoveredDish>),
              (Call<CoveredDishHook, &CoveredDishHook::UncoverDish>)),
-    DH_ROUTE(triggerStaircaseButton, UI_SceneChange,
-             (HookOnSelf<SceneChangeHook, InputHookType::kSceneChange>),
+    DH_ROUTE(triggerStaircaseButton, UI_SceneChange, (HookOnSelf<SceneChangeHook, inputhook::kSceneChange>),
              (Call<SceneChangeHook, &SceneChangeHook::ChangeScene>)),
-    DH_ROUTE(triggerElevator, UI_SceneChange, (HookOnSelf<SceneChangeHook, InputHookType::kSceneChange>),
+    DH_ROUTE(triggerElevator, UI_SceneChange, (HookOnSelf<SceneChangeHook, inputhook::kSceneChange>),
              (Call<SceneChangeHook, &SceneChangeHook::ChangeSceneWithElevator>)),
     DH_ROUTE(triggerElevatorWithNumber, UI_SceneChange,
-             (HookOnSelf<SceneChangeHook, InputHookType::kSceneChange>),
+             (HookOnSelf<SceneChangeHook, inputhook::kSceneChange>),
              (Call<SceneChangeHook, &SceneChangeHook::ChangeSceneWithElevator_FloorNumbers>)),
     DH_ROUTE(triggerPE, ENV_TriggerPE, NotYetBuilt, nullptr),
     DH_ROUTE(triggerTicketMachine, ENV_TicketMachine, NotYetBuilt, nullptr),

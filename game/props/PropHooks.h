@@ -1,10 +1,62 @@
 #pragma once
-// Prop kinds live in further components on the prop. The controller calls them through the small
-// interfaces of game/core, on the component the kind flag or tag names, so that a kind only has to
-// implement its interface to be reached, and a prop without that component simply skips the call.
-#include <string_view>
+// What a prop calls on components it finds by type name: fixtures and location classes above the
+// props' floor, and prop kinds that are not built yet (stand-ins, which go once their class is).
+// A prop without the component skips the call.
+#include <span>
 
-#include "engine/core/GameObject.h"
+#include "game/core/Hook.h"
+#include "game/core/TrolleyHandle.h"
+
+namespace dh {
+class GameObject;
+}
+
+/// A cupboard or closet door; while closed it hides the shelves behind it from falling props.
+class ClosableDoor {
+ public:
+  virtual ~ClosableDoor() = default;
+  virtual bool DoorOpen() const = 0;
+};
+
+/// A dish that may stand in an oven; picking it up takes it out.
+class OvenDish {
+ public:
+  virtual ~OvenDish() = default;
+  virtual void RemoveDishFromOven() = 0;
+};
+
+/// A serving taken from a dish or box (a pizza slice, a dinner portion): the pick-up takes the
+/// portion out first and then lets its source check whether it is now empty.
+class PortionHandler {
+ public:
+  virtual ~PortionHandler() = default;
+  virtual void SelectPortion() = 0;
+  virtual void CheckIfLastPortion() = 0;
+};
+
+/// The place under a tree that a present prop was unwrapped from; told once when the present leaves.
+class PresentSlot {
+ public:
+  virtual ~PresentSlot() = default;
+  virtual void RemoveGiftFromTree() = 0;
+};
+
+/// Something a released prop can be put into or onto (a container, the washing machine, a plate);
+/// picking the prop up again takes it out.
+class PropReceiver {
+ public:
+  virtual ~PropReceiver() = default;
+  virtual void AddProp(dh::GameObject& prop) = 0;
+  virtual void RemoveProp(dh::GameObject& prop) = 0;
+};
+
+/// A prop kind's reaction to being picked up (a candy or tray refilling its spot, a delivery box
+/// opening, ...). The prop's pick-up calls it on the component its kind flag or tag names.
+class PropSelectHandler {
+ public:
+  virtual ~PropSelectHandler() = default;
+  virtual void OnSelect() = 0;
+};
 
 /// A hospital food tray, which puts the food it carries back on itself when its scene is shown.
 class FoodTrayHook {
@@ -13,33 +65,78 @@ class FoodTrayHook {
   virtual void RepositionFoodProps() = 0;
 };
 
-/// The types that the prop carry-over reaches by name.
-namespace PropHookType {
-inline constexpr std::string_view kFoodTray = "HOSPITAL_Tray";
-inline constexpr std::string_view kTrolley = "Shop_Trolley";
-inline constexpr std::string_view kFestivePlate = "XMAS_Plate";
-inline constexpr std::string_view kCamera = "Camera_Controller";
-}  // namespace PropHookType
+/// A perfume bottle that sprays while carried and stops when let go.
+class PerfumeSprayer {
+ public:
+  virtual ~PerfumeSprayer() = default;
+  virtual void SprayPerfume(bool isSpraying) = 0;
+};
 
-/// The component of type `typeName` on `object` or its active children that offers the calls of
-/// `Hook`, or null.
-template <class Hook>
-Hook* FindHook(const dh::GameObject& object, std::string_view typeName) {
-  for (dh::Component* c : object.GetComponentsInChildren<dh::Component>())
-    if (c->TypeName() == typeName)
-      if (auto* hook = dynamic_cast<Hook*>(c)) return hook;
-  return nullptr;
-}
+/// A spare toilet or kitchen roll that refills a holder it is dropped on.
+class RollRefill {
+ public:
+  virtual ~RollRefill() = default;
+  virtual void CheckIfRollSHouldGoInHolder() = 0;
+};
 
-/// Whether a component of type `typeName` is on `object` or its active children.
-inline bool HasComponentNamed(const dh::GameObject& object, std::string_view typeName) {
-  for (dh::Component* c : object.GetComponentsInChildren<dh::Component>())
-    if (c->TypeName() == typeName) return true;
-  return false;
-}
+namespace prophook {
+// Fixtures and locations.
+inline constexpr NamedHook<ClosableDoor> kCupboardDoor{"ENV_Door"};
+inline constexpr NamedHook<ClosableDoor> kClosetDoor{"ENV_DoubleDoor"};
+inline constexpr NamedHook<OvenDish> kDinnerDish{"XMAS_Dinner_Dish"};
+inline constexpr NamedHook<PortionHandler> kDinnerServing{"XMAS_Dinner_Serving"};
+inline constexpr NamedHook<PresentSlot> kPresent{"XMAS_Present"};
+inline constexpr NamedHook<PropReceiver> kXmasPlate{"XMAS_Plate"};
+inline constexpr NamedHook<PropSelectHandler> kHalloweenCandy{"HALLOWEEN_Candy"};
+inline constexpr NamedHook<PropSelectHandler> kHalloweenPotion{"HALLOWEEN_Potion"};
+inline constexpr NamedHook<PropSelectHandler> kStocking{"XMAS_Stocking"};
+inline constexpr NamedHook<FoodTrayHook> kFoodTray{"HOSPITAL_Tray"};
+/// The camera carries the drawer: a plate whose topmost ancestor it is rides in the drawer.
+inline constexpr NamedHook<dh::Component> kCamera{"Camera_Controller"};
+// Prop kinds not built yet.
+inline constexpr NamedHook<TrolleyHandle> kTrolley{"Shop_Trolley"};
+inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
+inline constexpr NamedHook<PropReceiver> kContainer{"Prop_Container"};
+inline constexpr NamedHook<PropReceiver> kMachineContainer{"MACHINE_Container"};
+inline constexpr NamedHook<PerfumeSprayer> kPerfume{"Prop_Toiletry"};
+inline constexpr NamedHook<RollRefill> kToiletRollRefill{"Prop_Toiletry"};
+inline constexpr NamedHook<RollRefill> kKitchenRollRefill{"Prop_KitchenPaper_Roll"};
+inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
+inline constexpr NamedHook<PropSelectHandler> kTray{"Prop_Tray"};
+inline constexpr NamedHook<PropSelectHandler> kToiletPaper{"Prop_ToiletPaper"};
+inline constexpr NamedHook<PropSelectHandler> kKitchenPaperSheet{"Prop_KitchenPaper_Sheet"};
+inline constexpr NamedHook<PropSelectHandler> kDeliveryBox{"Prop_DeliveryBox"};
+inline constexpr NamedHook<PropSelectHandler> kPizzaBox{"Prop_PizzaBox_Closed"};
+inline constexpr NamedHook<PropSelectHandler> kGroceryBag{"Prop_GroceryBag"};
+inline constexpr NamedHook<PropSelectHandler> kGroceryBagSchool{"Prop_GroceryBag_SCHOOL"};
+}  // namespace prophook
 
-/// Calls OnSelect-style `call` on the named kind component when it offers `Hook`.
-template <class Hook, class Call>
-void CallHook(const dh::GameObject& object, std::string_view typeName, Call call) {
-  if (Hook* hook = FindHook<Hook>(object, typeName)) call(*hook);
-}
+/// Every hook a prop looks up.
+inline constexpr HookEntry kPropHooks[] = {
+    HookRow(prophook::kCupboardDoor, "ClosableDoor", HookState::kNotBuilt),
+    HookRow(prophook::kClosetDoor, "ClosableDoor", HookState::kNotBuilt),
+    HookRow(prophook::kDinnerDish, "OvenDish", HookState::kNotBuilt),
+    HookRow(prophook::kDinnerServing, "PortionHandler", HookState::kNotBuilt),
+    HookRow(prophook::kPresent, "PresentSlot", HookState::kNotBuilt),
+    HookRow(prophook::kXmasPlate, "PropReceiver", HookState::kNotBuilt),
+    HookRow(prophook::kHalloweenCandy, "PropSelectHandler", HookState::kNotBuilt),
+    HookRow(prophook::kHalloweenPotion, "PropSelectHandler", HookState::kNotBuilt),
+    HookRow(prophook::kStocking, "PropSelectHandler", HookState::kNotBuilt),
+    HookRow(prophook::kFoodTray, "FoodTrayHook", HookState::kNotBuilt),
+    HookRow(prophook::kCamera, "Component", HookState::kBuilt),
+    HookRow(prophook::kTrolley, "TrolleyHandle", HookState::kStandIn),
+    HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
+    HookRow(prophook::kContainer, "PropReceiver", HookState::kStandIn),
+    HookRow(prophook::kMachineContainer, "PropReceiver", HookState::kStandIn),
+    HookRow(prophook::kPerfume, "PerfumeSprayer", HookState::kStandIn),
+    HookRow(prophook::kToiletRollRefill, "RollRefill", HookState::kStandIn),
+    HookRow(prophook::kKitchenRollRefill, "RollRefill", HookState::kStandIn),
+    HookRow(prophook::kCandy, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kTray, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kToiletPaper, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kKitchenPaperSheet, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kDeliveryBox, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kPizzaBox, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kGroceryBag, "PropSelectHandler", HookState::kStandIn),
+    HookRow(prophook::kGroceryBagSchool, "PropSelectHandler", HookState::kStandIn),
+};

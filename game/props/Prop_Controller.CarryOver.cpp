@@ -67,7 +67,7 @@ void Prop_Controller::SAMURAIkitty() {
 
 // A trolley never stays with a doll across a scene load.
 bool Prop_Controller::LetGoOfTrolley() {
-  auto* trolley = FindHook<TrolleyHandle>(gameObject(), PropHookType::kTrolley);
+  auto* trolley = FindHook(gameObject(), prophook::kTrolley);
   if (!trolley) return false;
   isChildedToDoll = false;
   gameObject().SetParent(Props.Get(), true);
@@ -82,7 +82,7 @@ bool Prop_Controller::CarriedOnADollsPlate() const {
   const dh::GameObject* top = &gameObject();
   while (top->Parent()) top = top->Parent();
   return top->GetComponent<PERSIST_DOLLS>() || top->GetComponent<Doll_Controller>() ||
-         HasOwnComponentNamed(*top, PropHookType::kCamera);
+         HasOwnComponentNamed(*top, prophook::kCamera.typeName);
 }
 
 void Prop_Controller::ShowWithScene(int buildIndex) {
@@ -91,12 +91,11 @@ void Prop_Controller::ShowWithScene(int buildIndex) {
   if (dh::Rigidbody2D* body = myRigidbody2D.Get()) body->SetSimulated(true);
   cupboardCount = 0;
   if (isFoodTray)
-    if (auto* tray = FindHook<FoodTrayHook>(gameObject(), PropHookType::kFoodTray))
-      tray->RepositionFoodProps();
+    if (auto* tray = FindHook(gameObject(), prophook::kFoodTray)) tray->RepositionFoodProps();
   if (buildIndex != kGroundFloor) return;
   if (inMachine)
     if (PERSISTENCE* state = PERSISTENCE::instance->Get()) machineObject = state->WashingMachine;
-  if (HasComponentNamed(gameObject(), PropHookType::kTrolley)) RefreshTrolleyBoxes();
+  if (HasComponentNamed(gameObject(), prophook::kTrolley.typeName)) RefreshTrolleyBoxes();
   RefreshFestivePlateBox();
 }
 
@@ -115,7 +114,7 @@ void Prop_Controller::RefreshTrolleyBoxes() {
 
 void Prop_Controller::RefreshFestivePlateBox() {
   for (dh::Component* c : gameObject().GetComponentsInChildren<dh::Component>())
-    if (c->TypeName() == PropHookType::kFestivePlate) {
+    if (c->TypeName() == prophook::kXmasPlate.typeName) {
       Refresh(c->gameObject().GetComponent<dh::BoxCollider2D>());
       return;
     }

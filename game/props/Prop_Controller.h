@@ -13,7 +13,6 @@
 #include "engine/core/Ref.h"
 #include "game/core/EdgeScrollEvents.h"
 #include "game/core/FrontOrder.h"
-#include "game/core/PropTouchTarget.h"
 #include "game/props/PropData.h"
 
 namespace dh {
@@ -28,7 +27,7 @@ struct Sprite;
 }  // namespace dh
 
 /// Lets a finger pick a prop up, carry it and drop it where it lands, is thrown away or is held.
-class Prop_Controller : public dh::Component, public PropTouchTarget {
+class Prop_Controller : public dh::Component {
   DH_COMPONENT(Prop_Controller)
  public:
   using myDelegate01 = dh::Event<>;
@@ -135,11 +134,11 @@ class Prop_Controller : public dh::Component, public PropTouchTarget {
   void OnTriggerExit2D(dh::Collider2D& other) override;
 
   /// A finger picked the prop up.
-  void OnTouchBegan() override;
+  void OnTouchBegan();
   /// The finger let go.
-  void OnTouchEnded() override;
+  void OnTouchEnded();
   /// The touch router subtracts it from the touch point.
-  dh::Vec3 LiftVector() const override { return moveUpByVector; }
+  dh::Vec3 LiftVector() const { return moveUpByVector; }
   /// Settles the prop on the surface its foot touches, if nothing forbids it.
   void SetFloorLayer(int CollisionMask);
   /// Whether SetFloorLayer would settle the prop on a surface that carries `CollisionMask` and that

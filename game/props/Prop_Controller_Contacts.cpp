@@ -9,10 +9,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/ClosableDoor.h"
-#include "game/core/DollStatus.h"
 #include "game/core/PropPaw.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
+#include "game/props/PropHooks.h"
 #include "game/props/Prop_Controller.h"
 
 namespace {
@@ -21,7 +21,8 @@ constexpr int kLeftArm = 1;
 constexpr int kRightArm = 0;
 
 bool DoorClosed(const dh::GameObject& door) {
-  const auto* closable = door.GetComponent<ClosableDoor>();
+  const auto* closable =
+      FindHook(door, door.tag == Tag::kClosetDoor ? prophook::kClosetDoor : prophook::kCupboardDoor);
   return closable && !closable->DoorOpen();
 }
 
@@ -33,8 +34,8 @@ void Prop_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
   const std::string& tag = object.tag;
   if (tag == Tag::kPropMask) overDoll = true;
   if (hasBeenReleased && tag == Tag::kDoll) {
-    const auto* doll = object.GetComponentInParent<DollStatus>(true);
-    if (doll && !doll->IsSeated()) {
+    const auto* doll = object.GetComponentInParent<Doll_Controller>(true);
+    if (doll && !doll->OnChair) {
       overDoll = true;
       dollObject = &object;
     }

@@ -4,10 +4,10 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/DollStatus.h"
 #include "game/core/PropPaw.h"
 #include "game/core/StackedCostume.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/props/Prop_Controller.h"
 
 namespace {
@@ -15,10 +15,10 @@ namespace {
 constexpr int kRightArm = 0;
 constexpr float kScaleInDrawer = 0.8f;
 
-const DollStatus* DollOfPaw(const dh::GameObject& paw) {
+const Doll_Controller* DollOfPaw(const dh::GameObject& paw) {
   const dh::GameObject* body = paw.Parent();
   const dh::GameObject* doll = body ? body->Parent() : nullptr;
-  return doll ? doll->GetComponent<DollStatus>() : nullptr;
+  return doll ? doll->GetComponent<Doll_Controller>() : nullptr;
 }
 
 bool DollIsDragged(const dh::GameObject& paw) {
@@ -47,9 +47,9 @@ void Prop_Controller::ChildPropToPaw(dh::GameObject* newParent) {
   }
   gameObject().SetParent(newParent);
   transform().SetLocalPosition(heldPropOffsetVector);
-  const DollStatus* doll = DollOfPaw(*newParent);
+  const Doll_Controller* doll = DollOfPaw(*newParent);
   propSavedState.isBeingHeld = true;
-  if (doll) propSavedState.dollBeingHeldBy = doll->DollId();
+  if (doll) propSavedState.dollBeingHeldBy = doll->dollID;
   isChildedToDoll = true;
   if (paw->ThisArm() == kRightArm)
     FaceOtherWayInRightPaw();
@@ -60,7 +60,7 @@ void Prop_Controller::ChildPropToPaw(dh::GameObject* newParent) {
   paw->SetItemBeingHeld(&gameObject());
   paw->BendArm(true);
   SetSortingLayer(DollIsDragged(*newParent) ? SortingLayer::kSelected : SortingLayer::kCharacters);
-  if (doll && doll->IsInCharacterDrawer()) {
+  if (doll && doll->isInCD) {
     // Smaller in the drawer, still facing the way the paw turned it.
     const float x = transform().LocalScale().x < 0 ? -kScaleInDrawer : kScaleInDrawer;
     transform().SetLocalScale({x, kScaleInDrawer, kScaleInDrawer});

@@ -7,14 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/FaceAccessory.h"
 #include "game/core/Headwear.h"
-#include "game/core/OvenDish.h"
-#include "game/core/PerfumeSprayer.h"
-#include "game/core/PortionHandler.h"
-#include "game/core/PresentSlot.h"
 #include "game/core/PropPaw.h"
-#include "game/core/PropReceiver.h"
-#include "game/core/PropSelectHandler.h"
-#include "game/core/RollRefill.h"
 #include "game/core/StackablePart.h"
 #include "game/core/TrolleyHandle.h"
 #include "game/core/Vocabulary.h"
@@ -23,8 +16,8 @@
 
 namespace {
 
-void Select(const dh::GameObject& prop, std::string_view kind) {
-  CallHook<PropSelectHandler>(prop, kind, [](PropSelectHandler& h) { h.OnSelect(); });
+void Select(const dh::GameObject& prop, NamedHook<PropSelectHandler> kind) {
+  CallHook(prop, kind, [](PropSelectHandler& h) { h.OnSelect(); });
 }
 
 // Undoes the quarter turn a worn item gets on a lying doll: -90 for a doll facing left (0), +90 for
@@ -41,11 +34,9 @@ void TurnBack(dh::Transform& t, int direction) {
 void Prop_Controller::OnTouchBegan() {
   const dh::GameObject& self = gameObject();
   if (propRotates) transform().SetRotation(rotationWhenSelected.z);
-  if (isDish) CallHook<OvenDish>(self, "XMAS_Dinner_Dish", [](OvenDish& d) { d.RemoveDishFromOven(); });
-  if (isportion)
-    CallHook<PortionHandler>(self, "XMAS_Dinner_Serving", [](PortionHandler& p) { p.SelectPortion(); });
-  if (isSliceOfPizza)
-    CallHook<PortionHandler>(self, "Prop_Food_PizzaSlice", [](PortionHandler& p) { p.SelectPortion(); });
+  if (isDish) CallHook(self, prophook::kDinnerDish, [](OvenDish& d) { d.RemoveDishFromOven(); });
+  if (isportion) CallHook(self, prophook::kDinnerServing, [](PortionHandler& p) { p.SelectPortion(); });
+  if (isSliceOfPizza) CallHook(self, prophook::kPizzaSlice, [](PortionHandler& p) { p.SelectPortion(); });
   isSelected = true;
   PlayOwnSound();
   LeavePresentSlot();
@@ -70,7 +61,7 @@ void Prop_Controller::OnTouchBegan() {
 
 void Prop_Controller::LeavePresentSlot() {
   if (!presentSlot || presentReceivedFromSanta) return;
-  if (auto* slot = presentSlot->GetComponentInChildren<PresentSlot>()) slot->RemoveGiftFromTree();
+  if (auto* slot = FindHook(*presentSlot, prophook::kPresent)) slot->RemoveGiftFromTree();
   presentSlot.Reset();
   presentReceivedFromSanta = true;
 }
@@ -82,13 +73,12 @@ void Prop_Controller::LeaveHolders() {
     if (auto* paw = parent->GetComponent<PropPaw>()) paw->UpdateHoldingStatus(false);
   if (onPlate && plateObject) {
     onPlate = false;
-    if (auto* plate = FindHook<PropReceiver>(*plateObject, "XMAS_Plate")) plate->RemoveProp(gameObject());
+    if (auto* plate = FindHook(*plateObject, prophook::kXmasPlate)) plate->RemoveProp(gameObject());
   }
   if (inContainer && containerObject)
-    if (auto* box = FindHook<PropReceiver>(*containerObject, "Prop_Container")) box->RemoveProp(gameObject());
+    if (auto* box = FindHook(*containerObject, prophook::kContainer)) box->RemoveProp(gameObject());
   if (inMachine && machineObject)
-    if (auto* drum = FindHook<PropReceiver>(*machineObject, "MACHINE_Container"))
-      drum->RemoveProp(gameObject());
+    if (auto* drum = FindHook(*machineObject, prophook::kMachineContainer)) drum->RemoveProp(gameObject());
 }
 
 void Prop_Controller::PickUpHat() {
@@ -116,29 +106,28 @@ void Prop_Controller::PickUpKind() {
       accessory->ClearRotated();
     }
   if (tag == Tag::kPerfume)
-    if (auto* perfume = FindHook<PerfumeSprayer>(self, "Prop_Toiletry")) perfume->SprayPerfume(true);
+    if (auto* perfume = FindHook(self, prophook::kPerfume)) perfume->SprayPerfume(true);
   if (tag == Tag::kTrolley) {
     if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->UpdateAppearance();
     world().GetLog().Write("detach from doll");
   }
-  if (isCandy) Select(self, "Prop_Candy");
-  if (isHalloweenCandy) Select(self, "HALLOWEEN_Candy");
-  if (isHalloweenPotion) Select(self, "HALLOWEEN_Potion");
-  if (isTray) Select(self, "Prop_Tray");
-  if (isToiletPaper) Select(self, "Prop_ToiletPaper");
-  if (isKitchenPaper) Select(self, "Prop_KitchenPaper_Sheet");
-  if (isInStocking) Select(self, "XMAS_Stocking");
-  if (isportion)
-    CallHook<PortionHandler>(self, "XMAS_Dinner_Serving", [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (isCandy) Select(self, prophook::kCandy);
+  if (isHalloweenCandy) Select(self, prophook::kHalloweenCandy);
+  if (isHalloweenPotion) Select(self, prophook::kHalloweenPotion);
+  if (isTray) Select(self, prophook::kTray);
+  if (isToiletPaper) Select(self, prophook::kToiletPaper);
+  if (isKitchenPaper) Select(self, prophook::kKitchenPaperSheet);
+  if (isInStocking) Select(self, prophook::kStocking);
+  if (isportion) CallHook(self, prophook::kDinnerServing, [](PortionHandler& p) { p.CheckIfLastPortion(); });
   if (isSliceOfPizza)
-    CallHook<PortionHandler>(self, "Prop_Food_PizzaSlice", [](PortionHandler& p) { p.CheckIfLastPortion(); });
-  if (tag == Tag::kDeliveryBox) Select(self, "Prop_DeliveryBox");
-  if (tag == Tag::kPizzaBox) Select(self, "Prop_PizzaBox_Closed");
+    CallHook(self, prophook::kPizzaSlice, [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (tag == Tag::kDeliveryBox) Select(self, prophook::kDeliveryBox);
+  if (tag == Tag::kPizzaBox) Select(self, prophook::kPizzaBox);
   if (tag == Tag::kGroceryBag) {
-    if (FindHook<PropSelectHandler>(self, "Prop_GroceryBag"))
-      Select(self, "Prop_GroceryBag");
+    if (FindHook(self, prophook::kGroceryBag))
+      Select(self, prophook::kGroceryBag);
     else
-      Select(self, "Prop_GroceryBag_SCHOOL");
+      Select(self, prophook::kGroceryBagSchool);
   }
 }
 
@@ -212,12 +201,11 @@ void Prop_Controller::ReleaseAccessory() {
 void Prop_Controller::ReleaseKind(const std::string& tag) {
   const dh::GameObject& self = gameObject();
   if (tag == Tag::kToiletRoll)
-    if (auto* roll = FindHook<RollRefill>(self, "Prop_Toiletry")) roll->CheckIfRollSHouldGoInHolder();
+    if (auto* roll = FindHook(self, prophook::kToiletRollRefill)) roll->CheckIfRollSHouldGoInHolder();
   if (tag == Tag::kKitchenRoll)
-    if (auto* roll = FindHook<RollRefill>(self, "Prop_KitchenPaper_Roll"))
-      roll->CheckIfRollSHouldGoInHolder();
+    if (auto* roll = FindHook(self, prophook::kKitchenRollRefill)) roll->CheckIfRollSHouldGoInHolder();
   if (tag == Tag::kPerfume)
-    if (auto* perfume = FindHook<PerfumeSprayer>(self, "Prop_Toiletry")) perfume->SprayPerfume(false);
+    if (auto* perfume = FindHook(self, prophook::kPerfume)) perfume->SprayPerfume(false);
 }
 
 void Prop_Controller::ShowLookAfterRelease() {
@@ -247,15 +235,15 @@ void Prop_Controller::ThrowPropInToilet() {
 
 void Prop_Controller::AddFoodToPlate() {
   if (!overPlate || !plateObject) return;
-  if (auto* plate = FindHook<PropReceiver>(*plateObject, "XMAS_Plate")) plate->AddProp(gameObject());
+  if (auto* plate = FindHook(*plateObject, prophook::kXmasPlate)) plate->AddProp(gameObject());
 }
 
 void Prop_Controller::AddPropToContainer() {
   if (!overContainer || !containerObject) return;
-  if (auto* box = FindHook<PropReceiver>(*containerObject, "Prop_Container")) box->AddProp(gameObject());
+  if (auto* box = FindHook(*containerObject, prophook::kContainer)) box->AddProp(gameObject());
 }
 
 void Prop_Controller::AddPropToMachine() {
   if (!overMachine || !machineObject) return;
-  if (auto* drum = FindHook<PropReceiver>(*machineObject, "MACHINE_Container")) drum->AddProp(gameObject());
+  if (auto* drum = FindHook(*machineObject, prophook::kMachineContainer)) drum->AddProp(gameObject());
 }

@@ -83,3 +83,15 @@ class MemoryBuildTest : public ::testing::Test {
 };
 
 }  // namespace gametest
+
+/// Makes a test double answer to the type name of `hook`, so that the game's hook look-ups reach it.
+#define GAMETEST_HOOK_DOUBLE(Type, hook)                            \
+ public:                                                            \
+  std::string_view TypeName() const override {                      \
+    return (hook).typeName;                                         \
+  }                                                                 \
+  std::unique_ptr<::dh::Component> NewOfSameType() const override { \
+    return ::dh::MakeComponent<Type>();                             \
+  }                                                                 \
+                                                                    \
+ public:

@@ -11,16 +11,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/CharacterDrawerSlotPart.h"
-#include "game/core/CharacterDrawerTabPart.h"
 #include "game/core/DollBodyPart.h"
 #include "game/core/DollFacePart.h"
 #include "game/core/DollHeadPart.h"
-#include "game/core/FurColourSource.h"
+#include "game/dolls/DollHooks.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/Doll_Foot.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/ENV_FloorCollider.h"
+#include "tests/game/GameTestKit.h"
 
 namespace dolltest {
 
@@ -59,7 +58,7 @@ class RecordingFace : public DollFacePart {
 };
 
 class RecordingSlot : public CharacterDrawerSlotPart {
-  DH_COMPONENT(RecordingSlot)
+  GAMETEST_HOOK_DOUBLE(RecordingSlot, dollhook::kDrawerSlot)
   struct Call {
     bool occupied;
     int tab;
@@ -69,13 +68,13 @@ class RecordingSlot : public CharacterDrawerSlotPart {
 };
 
 class FixedTab : public CharacterDrawerTabPart {
-  DH_COMPONENT(FixedTab)
+  GAMETEST_HOOK_DOUBLE(FixedTab, dollhook::kDrawerTab)
   int number = 3;
   int TabNumber() const override { return number; }
 };
 
 class FixedLaser : public FurColourSource {
-  DH_COMPONENT(FixedLaser)
+  GAMETEST_HOOK_DOUBLE(FixedLaser, dollhook::kLaser)
   int colour = 0;
   int NextColour() override { return colour; }
 };

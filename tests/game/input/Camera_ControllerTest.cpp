@@ -8,18 +8,19 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Screen.h"
-#include "game/core/CharacterDrawerToggle.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/input/CameraCollider.h"
+#include "game/input/InputHooks.h"
 #include "game/input/Input_Controller.h"
 #include "game/props/Prop_Controller.h"
+#include "tests/game/GameTestKit.h"
 
 namespace {
 
 /// Stands in for the drawer's tabs: counts how often the camera toggles them.
 class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
-  DH_COMPONENT(DrawerTabsSpy)
+  GAMETEST_HOOK_DOUBLE(DrawerTabsSpy, inputhook::kCharacterDrawer)
   int toggles = 0;
   void ActivateCharacterDrawer() override { ++toggles; }
 };

@@ -11,15 +11,17 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
 #include "game/core/CostumeTouchHandler.h"
-#include "game/core/DollTouchTarget.h"
 #include "game/core/FoodReleaseHandler.h"
-#include "game/core/PropTouchTarget.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Tap_Controller.h"
 #include "game/props/ENV_Bin.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/PropHooks.h"
 #include "game/props/Prop_Controller.h"
 #include "tests/game/GameTestKit.h"
 
@@ -27,52 +29,62 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-// Stand-ins for the doll, the prop and the kinds the router talks to: each notes its calls in the
-// test's shared list, so that tests can check which calls came and in what order.
-class StandInDoll : public dh::Component, public DollTouchTarget {
-  DH_COMPONENT(StandInDoll)
-  Calls* calls = nullptr;
-  bool pushingTrolley = false;
-  void OnTouchBegan() override { calls->push_back("doll began"); }
-  void OnTouchEnded() override { calls->push_back("doll ended"); }
-  bool IsPushingTrolley() const override { return pushingTrolley; }
-};
-
-class StandInProp : public dh::Component, public PropTouchTarget {
-  DH_COMPONENT(StandInProp)
-  Calls* calls = nullptr;
-  dh::Vec3 lift{0, -1, 0};      // hangs one unit above the finger
-  std::string tagAfterRelease;  // what its own release turns it into, if anything
-  void OnTouchBegan() override { calls->push_back("prop began"); }
-  void OnTouchEnded() override {
-    calls->push_back("prop ended");
-    if (!tagAfterRelease.empty()) gameObject().tag = tagAfterRelease;
+// The router talks to real dolls and props; what they were told is read off their state after each
+// frame (and before each kind handler's own call), so that tests see which calls came and in what
+// order.
+class CallLog {
+ public:
+  void Track(const Doll_Controller& doll) { dolls_.push_back({&doll, false}); }
+  void Track(const Prop_Controller& prop) { props_.push_back({&prop, false}); }
+  /// Notes every pick-up and release since the last look.
+  void Sync() {
+    for (auto& [doll, selected] : dolls_) Note(doll->isSelected, selected, "doll");
+    for (auto& [prop, selected] : props_) Note(prop->isSelected, selected, "prop");
   }
-  dh::Vec3 LiftVector() const override { return lift; }
+  void Push(std::string call) {
+    Sync();
+    calls.push_back(std::move(call));
+  }
+  Calls calls;
+
+ private:
+  void Note(bool now, bool& before, const char* what) {
+    if (now != before) calls.push_back(std::string(what) + (now ? " began" : " ended"));
+    before = now;
+  }
+  std::vector<std::pair<const Doll_Controller*, bool>> dolls_;
+  std::vector<std::pair<const Prop_Controller*, bool>> props_;
 };
 
-// A carried prop's side of edge scrolling: one camera event per physics step in contact with an edge.
+// A perfume kind whose release turns the prop into another kind, as a prop's own release may.
+class RetaggingPerfume : public dh::Component, public PerfumeSprayer {
+  GAMETEST_HOOK_DOUBLE(RetaggingPerfume, prophook::kPerfume)
+  std::string tagAfterRelease;
+  void SprayPerfume(bool isSpraying) override {
+    if (!isSpraying) gameObject().tag = tagAfterRelease;
+  }
+};
+
+// Counts the physics steps in which a carried prop touches the right screen edge.
 class StandInEdgeSensor : public dh::Component {
   DH_COMPONENT(StandInEdgeSensor)
   int stays = 0;
   void OnTriggerStay2D(dh::Collider2D& other) override {
-    if (other.gameObject().tag != "RightEdge") return;
-    ++stays;
-    Prop_Controller::MoveCameraRight->Raise();
+    if (other.gameObject().tag == "RightEdge") ++stays;
   }
 };
 
 class StandInCostume : public dh::Component, public CostumeTouchHandler {
   DH_COMPONENT(StandInCostume)
-  Calls* calls = nullptr;
-  void OnTouchBegan() override { calls->push_back("costume began"); }
-  void OnTouchEnded() override { calls->push_back("costume ended"); }
+  CallLog* log = nullptr;
+  void OnTouchBegan() override { log->Push("costume began"); }
+  void OnTouchEnded() override { log->Push("costume ended"); }
 };
 
 class StandInFood : public dh::Component, public FoodReleaseHandler {
   DH_COMPONENT(StandInFood)
-  Calls* calls = nullptr;
-  void OnTouchEnded() override { calls->push_back("food ended"); }
+  CallLog* log = nullptr;
+  void OnTouchEnded() override { log->Push("food ended"); }
 };
 
 // A scene of one camera (with its controller) at the origin and one touch router; the screen is
@@ -86,6 +98,7 @@ class InputControllerTest : public testing::Test {
     router = gametest::AddRouter(world, -20, 20, 3);
     router->LeftEdgeBoundary4x3 = -10;
     router->RightEdgeBoundary4x3 = 30;
+    world.CreateObject("Props")->AddComponent<PERSIST_PROPS>();
   }
 
   // Wakes what the test built and runs the first frame, as a scene load does.
@@ -104,16 +117,23 @@ class InputControllerTest : public testing::Test {
     object->AddComponent<dh::BoxCollider2D>()->size = size;
     return object;
   }
-  StandInDoll* Doll(dh::Vec3 position) {
-    auto* doll = Object("doll", 12, position, {2, 2})->AddComponent<StandInDoll>();
-    doll->calls = &calls;
+  // A doll without a body, so that it stays where the finger leaves it.
+  Doll_Controller* Doll(dh::Vec3 position) {
+    dh::GameObject* object = Object("doll", 12, position, {2, 2});
+    auto* doll = object->AddComponent<Doll_Controller>();
+    doll->scalesWhenSelected = false;
+    log.Track(*doll);
     return doll;
   }
-  StandInProp* Prop(dh::Vec3 position, const std::string& tag = "Untagged") {
+  // A prop without a body that hangs one unit above the finger and stays where it is let go.
+  Prop_Controller* Prop(dh::Vec3 position, const std::string& tag = "Untagged") {
     dh::GameObject* object = Object("prop", 17, position);
     object->tag = tag;
-    auto* prop = object->AddComponent<StandInProp>();
-    prop->calls = &calls;
+    object->AddComponent<dh::SortingGroup>();
+    auto* prop = object->AddComponent<Prop_Controller>();
+    prop->moveUpBy = -1;
+    prop->scalesWhenSelected = false;
+    log.Track(*prop);
     return prop;
   }
   // A tappable fixture: a bin whose lid each tap flips.
@@ -123,13 +143,16 @@ class InputControllerTest : public testing::Test {
     return bin;
   }
   // The kind handlers sit on a child, as they may in scenes.
-  void AddKindHandlers(StandInProp& prop) {
+  void AddKindHandlers(Prop_Controller& prop) {
     dh::GameObject* kind = world.CreateObject("kind", &prop.gameObject());
-    kind->AddComponent<StandInCostume>()->calls = &calls;
-    kind->AddComponent<StandInFood>()->calls = &calls;
+    kind->AddComponent<StandInCostume>()->log = &log;
+    kind->AddComponent<StandInFood>()->log = &log;
   }
 
-  void Frame() { world.Frame(); }
+  void Frame() {
+    world.Frame();
+    log.Sync();
+  }
   dh::Vec3 PositionOf(const dh::Component& c) { return c.transform().Position(); }
   dh::Vec3 CameraPosition() { return cameraObject->transform.Position(); }
 
@@ -137,7 +160,8 @@ class InputControllerTest : public testing::Test {
   gametest::Fingers fingers{world};
   dh::GameObject* cameraObject = nullptr;
   Input_Controller* router = nullptr;
-  Calls calls;
+  CallLog log;
+  Calls& calls = log.calls;
 };
 
 void ExpectNear(dh::Vec3 actual, dh::Vec3 expected) {
@@ -147,9 +171,9 @@ void ExpectNear(dh::Vec3 actual, dh::Vec3 expected) {
 }
 
 TEST_F(InputControllerTest, TwoFingersEachCarryTheirPropByItsLiftVector) {
-  StandInProp* a = Prop({0, 0, 0});
-  StandInProp* b = Prop({5, 0, 0});
-  b->lift = {0.5f, -2, 7};
+  Prop_Controller* a = Prop({0, 0, 0});
+  Prop_Controller* b = Prop({5, 0, 0});
+  b->moveUpBy = -2;
   Start();
 
   fingers.Down(0, {0.3f, 0.2f});  // off the centre: a prop hangs the same wherever it was touched
@@ -161,11 +185,11 @@ TEST_F(InputControllerTest, TwoFingersEachCarryTheirPropByItsLiftVector) {
   fingers.Move(1, {-3, -2});
   Frame();
   ExpectNear(PositionOf(*a), {2, 2, -3});
-  ExpectNear(PositionOf(*b), {-3.5f, 0, -3});
+  ExpectNear(PositionOf(*b), {-3, 0, -3});
 }
 
 TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
-  StandInDoll* doll = Doll({1, 0, 0});
+  Doll_Controller* doll = Doll({1, 0, 0});
   Start();
 
   fingers.Down(0, {1.5f, -0.5f});
@@ -177,7 +201,7 @@ TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
 }
 
 TEST_F(InputControllerTest, CarriedObjectStaysInTheDragArea) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   Start();
   fingers.Down(0, {0, 0});
   Frame();
@@ -206,8 +230,8 @@ TEST_P(LowerDragLimitTest, DependsOnTheDrawerAndTheTrolley) {
   const LowerLimit& c = GetParam();
   dh::Component* held = nullptr;
   if (c.doll) {
-    StandInDoll* doll = Doll({0, 0, 0});
-    doll->pushingTrolley = c.pushingTrolley;
+    Doll_Controller* doll = Doll({0, 0, 0});
+    doll->isPushingTrolley = c.pushingTrolley;
     held = doll;
   } else {
     held = Prop({0, 0, 0});
@@ -233,7 +257,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LowerDragLimitTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputControllerTest, DollThatStartsPushingTheTrolleyWhileCarriedIsHeldHigherAtOnce) {
-  StandInDoll* doll = Doll({0, 0, 0});
+  Doll_Controller* doll = Doll({0, 0, 0});
   Start();
   fingers.Down(0, {0, 0});
   Frame();
@@ -241,14 +265,14 @@ TEST_F(InputControllerTest, DollThatStartsPushingTheTrolleyWhileCarriedIsHeldHig
   Frame();
   ASSERT_NEAR(PositionOf(*doll).y, -6.5f, 1e-4f);
 
-  doll->pushingTrolley = true;
+  doll->isPushingTrolley = true;
   Frame();  // the finger stays where it is
   EXPECT_NEAR(PositionOf(*doll).y, -4.5f, 1e-4f);
 }
 
 // After the drawer is shut at once before a scene change, carried objects keep above the floor again.
 TEST_F(InputControllerTest, DrawerClosedInOneFrameRestoresTheNormalLowerLimit) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   Start();
   Camera_Controller& camera = *Camera_Controller::instance->Get();
   ASSERT_EQ(camera.UIManager.Get(), router) << "the router registers itself with the camera";
@@ -266,7 +290,7 @@ TEST_F(InputControllerTest, DrawerClosedInOneFrameRestoresTheNormalLowerLimit) {
 }
 
 TEST_F(InputControllerTest, CarriedObjectTravelsWithTheViewWhileTheFingerRests) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   Start();
   Camera_Controller& camera = *Camera_Controller::instance->Get();
   camera.rightScreenLimit = 10;
@@ -309,7 +333,7 @@ TEST_F(InputControllerTest, TapFiresWhenTheFingerLiftsEvenOffTheObject) {
 struct ReleaseCase {
   const char* name;
   const char* tag;
-  const char* tagAfterRelease;  // "" when the release leaves the tag alone
+  const char* tagAfterRelease;  // a perfume that its own release turns into this kind
   Calls expected;
 };
 void PrintTo(const ReleaseCase& c, std::ostream* os) {
@@ -321,8 +345,9 @@ class PropKindTest : public InputControllerTest, public testing::WithParamInterf
 // Costumes and food get their own calls after the prop's, by the prop's tag as it stands then.
 TEST_P(PropKindTest, KindHandlersFollowThePropsOwnByTag) {
   const ReleaseCase& c = GetParam();
-  StandInProp* prop = Prop({0, 0, 0}, c.tag);
-  prop->tagAfterRelease = c.tagAfterRelease;
+  Prop_Controller* prop = Prop({0, 0, 0}, c.tag);
+  if (*c.tagAfterRelease)
+    prop->gameObject().AddComponent<RetaggingPerfume>()->tagAfterRelease = c.tagAfterRelease;
   AddKindHandlers(*prop);
   Start();
 
@@ -340,11 +365,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"Plain", "Untagged", "", {"prop began", "prop ended"}},
         ReleaseCase{"Costume", "Costume", "", {"prop began", "costume began", "prop ended", "costume ended"}},
         ReleaseCase{"Food", "Food", "", {"prop began", "prop ended", "food ended"}},
-        ReleaseCase{"CostumeThatBecomesFood",
+        ReleaseCase{"PerfumeThatBecomesFood", "Perfume", "Food", {"prop began", "prop ended", "food ended"}},
+        ReleaseCase{"PerfumeThatBecomesACostume",
+                    "Perfume",
                     "Costume",
-                    "Food",
-                    {"prop began", "costume began", "prop ended", "food ended"}},
-        ReleaseCase{"FoodThatStopsBeingFood", "Food", "Untagged", {"prop began", "prop ended"}},
+                    {"prop began", "prop ended", "costume ended"}},
         ReleaseCase{"TagInOtherLetterCase", "costume", "", {"prop began", "prop ended"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -372,7 +397,7 @@ class IgnoredLayerTest : public InputControllerTest, public testing::WithParamIn
 // The object answers every call the router could make, so only its layer keeps the router away.
 TEST_P(IgnoredLayerTest, TouchStartsNoDragAndNoTap) {
   dh::GameObject* object = Object("thing", GetParam().layer, {0, 0, 0});
-  object->AddComponent<StandInProp>()->calls = &calls;
+  log.Track(*object->AddComponent<Prop_Controller>());
   ENV_Bin* bin = TappableBin(*object);
   Start();
 
@@ -396,7 +421,7 @@ INSTANTIATE_TEST_SUITE_P(Layers, IgnoredLayerTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputControllerTest, TouchThatHitsNothingLeavesTheSlotEmpty) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   Start();
   fingers.Down(0, {5, 2});
   Frame();
@@ -407,8 +432,8 @@ TEST_F(InputControllerTest, TouchThatHitsNothingLeavesTheSlotEmpty) {
 }
 
 TEST_F(InputControllerTest, NearestObjectToTheCameraIsPicked) {
-  StandInProp* behind = Prop({0, 0, -1});
-  StandInProp* front = Prop({0.2f, 0, -2});
+  Prop_Controller* behind = Prop({0, 0, -1});
+  Prop_Controller* front = Prop({0.2f, 0, -2});
   Start();
   fingers.Down(0, {0.1f, 0});
   Frame();
@@ -490,8 +515,8 @@ INSTANTIATE_TEST_SUITE_P(Screens, RouterLimitsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputControllerTest, CanceledTouchKeepsItsObjectForTheFingersNextTouch) {
-  StandInProp* prop = Prop({0, 0, 0});
-  StandInProp* other = Prop({6, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
+  Prop_Controller* other = Prop({6, 0, 0});
   Start();
   fingers.Down(0, {0, 0});
   Frame();
@@ -517,7 +542,7 @@ TEST_F(InputControllerTest, CanceledTouchKeepsItsObjectForTheFingersNextTouch) {
 }
 
 TEST_F(InputControllerTest, DestroyedObjectCountsAsAnEmptySlot) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   Start();
   fingers.Down(0, {0, 0});
   Frame();
@@ -543,8 +568,8 @@ TEST_F(InputControllerTest, PropsHeldAtTheScreenEdgeScrollTheCameraOneStepEachPe
   edgeBox->isTrigger = true;
   std::vector<StandInEdgeSensor*> sensors;
   for (float y : {1.0f, -1.0f}) {
-    StandInProp* prop = Prop({7.7f, y, 0});
-    prop->lift = {};
+    Prop_Controller* prop = Prop({7.7f, y, 0});
+    prop->moveUpBy = 0;
     prop->gameObject().AddComponent<dh::Rigidbody2D>()->isKinematic = true;
     sensors.push_back(prop->gameObject().AddComponent<StandInEdgeSensor>());
   }
@@ -573,8 +598,8 @@ class FingerIdTest : public InputControllerTest, public testing::WithParamInterf
 // Only finger ids 0..9 have a slot; a touch of any other id must leave all ten alone.
 TEST_P(FingerIdTest, TouchWithoutASlotIsIgnored) {
   const int stray = GetParam();
-  StandInProp* held = Prop({0, 0, 0});
-  StandInProp* other = Prop({6, 0, 0});
+  Prop_Controller* held = Prop({0, 0, 0});
+  Prop_Controller* other = Prop({6, 0, 0});
   dh::GameObject* lamp = Object("lamp", 8, {-6, 0, 0});
   ENV_Bin* bin = TappableBin(*lamp);
   Start();
@@ -615,7 +640,7 @@ class InterfaceTest : public InputControllerTest {
 };
 
 TEST_F(InterfaceTest, NewTouchesWaitWhileTheFirstFingerIsOnTheInterface) {
-  StandInProp* prop = Prop({0, 0, 0});
+  Prop_Controller* prop = Prop({0, 0, 0});
   AddButton();
   Start();
 

@@ -1,20 +1,16 @@
 #pragma once
-// Test doubles for the prop kinds of later steps, reached through the interfaces of game/core. Each
+// Test doubles for the prop kinds and holders a prop reaches through its hooks and stand-ins. Each
 // records what the prop's pick-up and release told it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/DollStatus.h"
 #include "game/core/Headwear.h"
-#include "game/core/PerfumeSprayer.h"
 #include "game/core/PropPaw.h"
-#include "game/core/PropReceiver.h"
-#include "game/core/PropSelectHandler.h"
-#include "game/core/RollRefill.h"
 #include "game/core/StackedCostume.h"
 #include "game/core/TrolleyHandle.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/props/PropHooks.h"
 
 namespace props_test {
@@ -38,17 +34,6 @@ class TestPaw : public dh::Component, public PropPaw {
   void MarkPropUnpurchased() override { unpurchased = true; }
   void SetItemBeingHeld(dh::GameObject* prop) override { item = prop; }
   void BendArm(bool hasBeenBent) override { bent = hasBeenBent; }
-};
-
-/// A doll as props see it: seated or in the drawer as the test sets.
-class TestDoll : public dh::Component, public DollStatus {
-  DH_COMPONENT(TestDoll)
-  bool seated = false;
-  bool inDrawer = false;
-  int id = 3;
-  bool IsSeated() const override { return seated; }
-  int DollId() const override { return id; }
-  bool IsInCharacterDrawer() const override { return inDrawer; }
 };
 
 /// A costume that may be held only once stacked.

@@ -4,6 +4,7 @@
 // Frames are 0.02 s long, so every frame runs exactly one physics step.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/core/World.h"
@@ -15,11 +16,11 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/ClosableDoor.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/ENV_Bin.h"
 #include "game/props/PERSIST_PROPS.h"
+#include "game/props/PropHooks.h"
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Foot.h"
 #include "game/state/PERSISTENCE.h"
@@ -33,10 +34,21 @@ inline constexpr double kFrame = 0.02;
 
 /// A cupboard door whose state the test sets.
 class TestDoor : public dh::Component, public ClosableDoor {
-  DH_COMPONENT(TestDoor)
+  GAMETEST_HOOK_DOUBLE(TestDoor, prophook::kCupboardDoor)
   bool open = false;
   bool DoorOpen() const override { return open; }
 };
+
+/// A closet door whose state the test sets.
+class TestClosetDoor : public TestDoor {
+  GAMETEST_HOOK_DOUBLE(TestClosetDoor, prophook::kClosetDoor)
+};
+
+/// The door double that answers for a door tagged `tag`.
+inline TestDoor* AddDoorState(dh::GameObject& door) {
+  if (door.tag == Tag::kClosetDoor) return door.AddComponent<TestClosetDoor>();
+  return door.AddComponent<TestDoor>();
+}
 
 class PropSceneTest : public ::testing::Test {
  protected:

@@ -10,14 +10,14 @@ class PropOverDoll : public PropSceneTest {
  protected:
   // A doll whose body (tagged "Doll") covers the floor of level 1 at y = 2; the room's floor of
   // level 2 lies below it at y = -2, clear of the doll.
-  TestDoll* DollOverUpperFloor() {
+  Doll_Controller* DollOverUpperFloor() {
     Surface(1, 2);
     Surface(2, -2);
     dh::GameObject* doll = world.CreateObject("Doll");
     doll->layer = Layer::kDoll;
     dh::GameObject* body = Area("Doll body", {0, 2.5f, 0}, {3, 2.5f}, Layer::kDoll, std::string(Tag::kDoll));
     body->SetParent(doll);
-    auto* status = doll->AddComponent<TestDoll>();
+    auto* status = doll->AddComponent<Doll_Controller>();
     world.Awaken(doll);
     return status;
   }
@@ -37,7 +37,7 @@ TEST_F(PropOverDoll, APropReleasedOntoALooseDollFallsPastItAndSettlesBelow) {
 }
 
 TEST_F(PropOverDoll, ASeatedDollDoesNotStopAPropFromSettling) {
-  DollOverUpperFloor()->seated = true;
+  DollOverUpperFloor()->OnChair = true;
   Prop_Controller* prop = Prop({0, 5, -3});
   prop->OnTouchBegan();
   prop->OnTouchEnded();

@@ -178,14 +178,15 @@ INSTANTIATE_TEST_SUITE_P(Refusals, PropPawRefusal,
 // A doll built as props find it: the paw's parent draws the body, its grandparent is the doll.
 class PropPawOfDoll : public PropPawRelease {
  protected:
-  TestDoll* doll = nullptr;
+  Doll_Controller* doll = nullptr;
   dh::SortingGroup* body = nullptr;
   TestPaw* paw = nullptr;
 
   void SetUp() override {
     PropPawRelease::SetUp();
     dh::GameObject* dollObject = world.CreateObject("Doll");
-    doll = dollObject->AddComponent<TestDoll>();
+    doll = dollObject->AddComponent<Doll_Controller>();
+    doll->dollID = 3;
     dh::GameObject* bodyObject = world.CreateObject("Body", dollObject);
     body = bodyObject->AddComponent<dh::SortingGroup>();
     body->sortingLayerName = "Floor01";
@@ -208,7 +209,7 @@ TEST_F(PropPawOfDoll, TheHeldPropRecordsItsDollAndDrawsWithIt) {
 }
 
 TEST_F(PropPawOfDoll, APropGivenToADollInTheDrawerIsSmaller) {
-  doll->inDrawer = true;
+  doll->isInCD = true;
   Prop_Controller* prop = Prop({5, 0, -3});
   CarryTo(*prop, {0, 0});
   prop->OnTouchEnded();

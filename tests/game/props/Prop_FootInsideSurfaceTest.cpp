@@ -21,7 +21,7 @@ class PropInsideSurface : public PropSceneTest {
     dh::GameObject* body =
         Area("Doll body", {0, line + 1.25f, 0}, {3, 2.5f}, Layer::kDoll, std::string(Tag::kDoll));
     body->SetParent(doll);
-    doll->AddComponent<TestDoll>();
+    doll->AddComponent<Doll_Controller>();
     world.Awaken(doll);
   }
 

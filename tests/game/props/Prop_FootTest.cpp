@@ -77,7 +77,7 @@ TEST_P(PropCupboardDoors, AClosedDoorLetsAFallingPropPassTheShelfBehindIt) {
   Surface(-1, 2, Carries::Prop, Layer::kPropSurface);
   Surface(2, -2);
   dh::GameObject* door = Area("Door", {0, 2.5f, 0}, {4, 3}, 0, c.tag);
-  door->AddComponent<TestDoor>()->open = c.open;
+  AddDoorState(*door)->open = c.open;
   Prop_Controller* prop = Prop({0, 5, -3});
   prop->OnTouchBegan();
   prop->OnTouchEnded();
