@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/media/MediaJournal.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/scene/FieldWriter.h"
@@ -89,6 +90,46 @@ ExpectResult CheckPosition(const GameObject& object, const ScriptExpect& e) {
   return r;
 }
 
+MediaJournal::Kind JournalKind(PlayedKind kind) {
+  switch (kind) {
+    case PlayedKind::Sound:
+      return MediaJournal::Kind::Sound;
+    case PlayedKind::Effect:
+      return MediaJournal::Kind::Effect;
+    case PlayedKind::Trigger:
+      return MediaJournal::Kind::Trigger;
+    case PlayedKind::State:
+      return MediaJournal::Kind::State;
+  }
+  return MediaJournal::Kind::Sound;
+}
+
+std::string PlayedWhat(const ScriptExpect& e) {
+  switch (e.played) {
+    case PlayedKind::Sound:
+      return e.playedName.empty() ? "a sound" : "the sound " + Quote(e.playedName);
+    case PlayedKind::Effect:
+      return "a particle effect";
+    case PlayedKind::Trigger:
+      return "the animator trigger " + Quote(e.playedName);
+    case PlayedKind::State:
+      return "the animator state " + Quote(e.playedName);
+  }
+  return {};
+}
+
+std::string Times(int n) {
+  return n == 1 ? "once" : std::to_string(n) + " times";
+}
+
+ExpectResult CheckPlayed(World& world, const GameObject& object, const ScriptExpect& e, uint64_t since) {
+  const int count = world.System<MediaJournal>().Count(object, JournalKind(e.played), e.playedName, since);
+  const std::string window = e.since.empty() ? " in the last frame" : " since step " + Quote(e.since);
+  const std::string how = e.times ? Times(*e.times) : "at least once";
+  return {e.times ? count == *e.times : count > 0, PlayedWhat(e) + " played " + how + window,
+          "it played " + Times(count)};
+}
+
 }  // namespace
 
 bool JsonAgrees(const Json& expected, const Json& seen, float tolerance) {
@@ -118,7 +159,7 @@ bool JsonAgrees(const Json& expected, const Json& seen, float tolerance) {
   return expected == seen;
 }
 
-ExpectResult CheckExpect(World& world, const ScriptExpect& e) {
+ExpectResult CheckExpect(World& world, const ScriptExpect& e, uint64_t playedSince) {
   const GameObject* object = world.System<ObjectIds>().Find(e.object);
   if (!object) {
     ExpectResult r;
@@ -136,6 +177,8 @@ ExpectResult CheckExpect(World& world, const ScriptExpect& e) {
     }
     case ScriptExpect::Kind::Position:
       return CheckPosition(*object, e);
+    case ScriptExpect::Kind::Played:
+      return CheckPlayed(world, *object, e, playedSince);
     case ScriptExpect::Kind::SortingLayer: {
       bool found = false;
       const std::string layer = SortingLayerOf(*object, found);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "app/runner/Script.h"
@@ -18,8 +19,9 @@ struct ExpectResult {
 
 /// Checks one expect step against the world as it is now. Values are compared the way a scene
 /// file would write them; numbers (also inside positions, vectors, colours and lists) agree when
-/// they differ by no more than the tolerance, or a float's rounding.
-ExpectResult CheckExpect(World& world, const ScriptExpect& expect);
+/// they differ by no more than the tolerance, or a float's rounding. A played expect counts the
+/// world's media journal from the serial `playedSince` on.
+ExpectResult CheckExpect(World& world, const ScriptExpect& expect, uint64_t playedSince = 0);
 
 /// Whether two values as scene files write them agree, numbers within `tolerance`.
 bool JsonAgrees(const Json& expected, const Json& seen, float tolerance);

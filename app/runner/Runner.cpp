@@ -10,6 +10,7 @@
 #include "app/common/GameSession.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
+#include "engine/media/MediaJournal.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/scene/SceneDump.h"
@@ -149,6 +150,8 @@ int RunPlay(const PlayOptions& o, std::ostream& out, std::ostream& err) {
   const ScreenSize screen =
       o.screen.value_or(script->screen.value_or(ScreenSize{build.referenceWidth, build.referenceHeight}));
   session->GetWorld().System<Screen>().SetSize(screen.width, screen.height);
+  // Plays are noted from the load on, so that a sound played as the scene wakes can be expected.
+  session->GetWorld().System<MediaJournal>();
   const int scene = o.scene.value_or(0);
   if (const std::vector<std::string> loadProblems = session->LoadScene(scene); !loadProblems.empty()) {
     for (const std::string& line : loadProblems) err << line << "\n";

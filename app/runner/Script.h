@@ -21,9 +21,12 @@ struct ScriptTarget {
   Vec2 point;        ///< WorldPoint, ScreenPoint
 };
 
+/// What a `played` expect looks for among what the object's own components played.
+enum class PlayedKind { Sound, Effect, Trigger, State };
+
 /// What an expect step checks about one object.
 struct ScriptExpect {
-  enum class Kind { Field, Active, Position, SortingLayer };
+  enum class Kind { Field, Active, Position, SortingLayer, Played };
   Kind kind = Kind::Field;
   std::string object;  ///< id path
   std::string component, field;
@@ -33,18 +36,24 @@ struct ScriptExpect {
   bool checkZ = false;  ///< Position: whether z was given
   float tolerance = 0;  ///< Position and numbers of a Field
   std::string sortingLayer;
+  PlayedKind played = PlayedKind::Sound;  ///< Played
+  std::string playedName;                 ///< Played: the clip, trigger or state; empty: any sound
+  std::string since;                      ///< Played: the named step from whose start plays count
+  std::optional<int> times;               ///< Played: exactly this often; none: at least once
 };
 
 struct ScriptStep {
-  enum class Kind { Down, Move, Up, Tap, Press, Wait, Frames, Scene, Expect };
+  enum class Kind { Down, Move, Up, Tap, Press, Wait, Frames, Scene, Expect, Together };
   Kind kind = Kind::Frames;
-  Where where;  ///< the step in the script file
-  int finger = 0;
+  Where where;          ///< the step in the script file
+  std::string name;     ///< given with "name", for expects that count plays since this step
+  int finger = 0;       ///< any whole number, as a platform reports finger ids
   ScriptTarget target;  ///< Down (at), Move (to), Tap
   int frames = 1;       ///< Move, Frames, and Wait once turned into frames
   std::string button;   ///< Press: id path of the button's object
   int scene = 0;
   ScriptExpect expect;
+  std::vector<ScriptStep> together;  ///< Together: downs, moves and ups of different fingers
 };
 
 struct Script {

@@ -16,23 +16,28 @@ namespace {
 // move step has a "frames" key as well.
 const std::vector<std::pair<std::string, ScriptStep::Kind>>& StepKinds() {
   static const std::vector<std::pair<std::string, ScriptStep::Kind>> kinds{
-      {"down", ScriptStep::Kind::Down},     {"move", ScriptStep::Kind::Move},
-      {"up", ScriptStep::Kind::Up},         {"tap", ScriptStep::Kind::Tap},
-      {"press", ScriptStep::Kind::Press},   {"wait", ScriptStep::Kind::Wait},
-      {"scene", ScriptStep::Kind::Scene},   {"expect", ScriptStep::Kind::Expect},
+      {"down", ScriptStep::Kind::Down},
+      {"move", ScriptStep::Kind::Move},
+      {"up", ScriptStep::Kind::Up},
+      {"tap", ScriptStep::Kind::Tap},
+      {"press", ScriptStep::Kind::Press},
+      {"wait", ScriptStep::Kind::Wait},
+      {"scene", ScriptStep::Kind::Scene},
+      {"expect", ScriptStep::Kind::Expect},
+      {"together", ScriptStep::Kind::Together},
       {"frames", ScriptStep::Kind::Frames},
   };
   return kinds;
 }
 
-// The keys each kind of step takes, besides "comment".
+// The keys each kind of step takes, besides "comment" and "name".
 const std::set<std::string>& KeysOf(ScriptStep::Kind kind) {
   static const std::map<ScriptStep::Kind, std::set<std::string>> keys{
       {ScriptStep::Kind::Down, {"down", "at"}}, {ScriptStep::Kind::Move, {"move", "to", "frames"}},
       {ScriptStep::Kind::Up, {"up"}},           {ScriptStep::Kind::Tap, {"tap", "finger"}},
       {ScriptStep::Kind::Press, {"press"}},     {ScriptStep::Kind::Wait, {"wait"}},
       {ScriptStep::Kind::Frames, {"frames"}},   {ScriptStep::Kind::Scene, {"scene"}},
-      {ScriptStep::Kind::Expect, {"expect"}},
+      {ScriptStep::Kind::Expect, {"expect"}},   {ScriptStep::Kind::Together, {"together"}},
   };
   return keys.at(kind);
 }
@@ -75,11 +80,26 @@ class ScriptReader {
 
   void ReadSteps(const Json& value, const Where& at, std::vector<ScriptStep>& steps) {
     if (!value.is_array()) return problems_.Add(at, "\"steps\" must be a list of steps");
-    for (std::size_t i = 0; i < value.size(); ++i)
-      if (auto step = ReadStep(value[i], at / i)) steps.push_back(std::move(*step));
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      std::optional<ScriptStep> step = ReadStep(value[i], at / i);
+      // Named after reading, so that an expect's "since" can only name an earlier step.
+      if (value[i].is_object() && value[i].contains("name")) ReadName(value[i].at("name"), at / i / "name");
+      if (!step) continue;
+      if (value[i].contains("name") && value[i].at("name").is_string())
+        step->name = value[i].at("name").get<std::string>();
+      steps.push_back(std::move(*step));
+    }
   }
 
-  std::optional<ScriptStep> ReadStep(const Json& value, const Where& at) {
+  // A step's name is what later expects count plays from; it must say which step it is.
+  void ReadName(const Json& value, const Where& at) {
+    if (!value.is_string() || value.get<std::string>().empty())
+      return problems_.Add(at, "a step's name must be a text that is not empty, not " + value.dump());
+    if (!names_.insert(value.get<std::string>()).second)
+      problems_.Add(at, "another step is named " + Quote(value.get<std::string>()) + " already");
+  }
+
+  std::optional<ScriptStep> ReadStep(const Json& value, const Where& at, bool inTogether = false) {
     if (!value.is_object()) {
       problems_.Add(at, "a step must be an object such as {\"tap\": [0, 0]}");
       return std::nullopt;
@@ -99,14 +119,26 @@ class ScriptReader {
       }
     }
     if (!kind) {
-      problems_.Add(at, "a step needs one of down, move, up, tap, press, wait, frames, scene, expect");
+      problems_.Add(at, inTogether ? "a step inside together needs one of down, move, up"
+                                   : "a step needs one of down, move, up, tap, press, wait, frames, scene, "
+                                     "expect, together");
+      return std::nullopt;
+    }
+    if (inTogether && *kind != ScriptStep::Kind::Down && *kind != ScriptStep::Kind::Move &&
+        *kind != ScriptStep::Kind::Up) {
+      problems_.Add(at, "together takes downs, moves and ups of fingers, not a " + kindKey + " step");
       return std::nullopt;
     }
     const std::size_t before = problems_.Count();
-    for (const auto& [key, v] : value.items())
-      if (key != "comment" && !KeysOf(*kind).contains(key))
-        problems_.Add(at / key, "unknown key " + Quote(key) + " in a " + kindKey + " step; it takes " +
-                                    Listed(KeysOf(*kind)));
+    for (const auto& [key, v] : value.items()) {
+      if (key == "comment" || KeysOf(*kind).contains(key) || (key == "name" && !inTogether)) continue;
+      if (key == "name") {
+        problems_.Add(at / key, "a step inside together has no name of its own; name the together step");
+        continue;
+      }
+      problems_.Add(at / key, "unknown key " + Quote(key) + " in a " + kindKey + " step; it takes " +
+                                  Listed(KeysOf(*kind)) + (inTogether ? "" : ", name"));
+    }
     ScriptStep step;
     step.kind = *kind;
     step.where = at;
@@ -149,7 +181,31 @@ class ScriptReader {
       case ScriptStep::Kind::Expect:
         step.expect = ReadExpect(v.at("expect"), at / "expect");
         return;
+      case ScriptStep::Kind::Together:
+        step.together = ReadTogether(v.at("together"), at / "together");
+        return;
     }
+  }
+
+  // Steps of different fingers, applied in one frame. A finger may appear once: a down and an up
+  // of one finger in one frame would be a tap the platform never reports.
+  std::vector<ScriptStep> ReadTogether(const Json& value, const Where& at) {
+    std::vector<ScriptStep> steps;
+    if (!value.is_array() || value.empty()) {
+      problems_.Add(at, "must be a list of down, move and up steps, not " + value.dump());
+      return steps;
+    }
+    std::map<int, std::size_t> fingers;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+      std::optional<ScriptStep> step = ReadStep(value[i], at / i, true);
+      if (!step) continue;
+      if (auto [other, isNew] = fingers.emplace(step->finger, i); !isNew)
+        problems_.Add(at / i, "finger " + std::to_string(step->finger) + " acts in step " +
+                                  std::to_string(other->second) + " of this together already; a finger " +
+                                  "does one thing in a frame");
+      steps.push_back(std::move(*step));
+    }
+    return steps;
   }
 
   int ReadWhole(const Json& value, const Where& at, int min, int max, const std::string& what) {
@@ -160,7 +216,12 @@ class ScriptReader {
     return min;
   }
 
-  int ReadFinger(const Json& value, const Where& at) { return ReadWhole(value, at, 0, 9, "a finger id"); }
+  // Any whole number: the game decides which finger ids it takes, as it does with a platform's.
+  int ReadFinger(const Json& value, const Where& at) {
+    if (const std::optional<int> n = value.is_number() ? JsonToInt(value) : std::nullopt) return *n;
+    problems_.Add(at, "must be a finger id (a whole number), not " + value.dump());
+    return 0;
+  }
   int ReadCount(const Json& value, const Where& at, int min) {
     return ReadWhole(value, at, min, kMaxFrames, "a number of frames");
   }
@@ -216,10 +277,11 @@ class ScriptReader {
       problems_.Add(at, "must be an object such as {\"object\": \"id/path\", \"active\": true}");
       return expect;
     }
-    static const std::set<std::string> keys{"object", "component", "field",     "equals",
-                                            "active", "position",  "tolerance", "sortingLayer"};
+    static const std::set<std::string> keys{"object", "component", "field",       "equals",
+                                            "active", "position",  "tolerance",   "played",
+                                            "since",  "times",     "sortingLayer"};
     for (const auto& [key, v] : value.items())
-      if (!keys.contains(key))
+      if (!keys.contains(key) && key != "comment")
         problems_.Add(at / key, "unknown key " + Quote(key) + "; an expect takes " + Listed(keys));
     if (value.contains("object")) {
       expect.object = ReadPath(value.at("object"), at / "object", "an object's id path");
@@ -231,14 +293,18 @@ class ScriptReader {
   }
 
   void ReadExpectedThing(const Json& value, const Where& at, ScriptExpect& expect) {
-    const int count =
-        static_cast<int>(value.contains("component")) + static_cast<int>(value.contains("active")) +
-        static_cast<int>(value.contains("position")) + static_cast<int>(value.contains("sortingLayer"));
+    int count = 0;
+    for (const char* key : {"component", "active", "position", "sortingLayer", "played"})
+      count += static_cast<int>(value.contains(key));
     if (count != 1) {
-      problems_.Add(
-          at, "an expect checks one of component (with field and equals), active, position, sortingLayer");
+      problems_.Add(at,
+                    "an expect checks one of component (with field and equals), active, position, "
+                    "sortingLayer, played");
       return;
     }
+    if (value.contains("played")) return ReadPlayedExpect(value, at, expect);
+    for (const char* key : {"since", "times"})
+      if (value.contains(key)) problems_.Add(at / key, Quote(key) + " goes with \"played\"");
     if (value.contains("tolerance"))
       expect.tolerance = ReadTolerance(value.at("tolerance"), at / "tolerance");
     if (value.contains("component")) return ReadFieldExpect(value, at, expect);
@@ -254,6 +320,45 @@ class ScriptReader {
       expect.kind = ScriptExpect::Kind::SortingLayer;
       expect.sortingLayer = ReadPath(value.at("sortingLayer"), at / "sortingLayer", "a sorting layer name");
     }
+  }
+
+  // "played": "sound", "effect", {"sound": clip}, {"trigger": name} or {"state": name}.
+  void ReadPlayedExpect(const Json& value, const Where& at, ScriptExpect& expect) {
+    expect.kind = ScriptExpect::Kind::Played;
+    if (value.contains("tolerance"))
+      problems_.Add(at / "tolerance", "\"tolerance\" does not go with \"played\"");
+    ReadPlayedWhat(value.at("played"), at / "played", expect);
+    if (value.contains("since")) {
+      expect.since = ReadPath(value.at("since"), at / "since", "the name of an earlier step");
+      if (!expect.since.empty() && !names_.contains(expect.since))
+        problems_.Add(at / "since", "no earlier step is named " + Quote(expect.since));
+    }
+    if (value.contains("times"))
+      expect.times = ReadWhole(value.at("times"), at / "times", 0, kMaxFrames, "how often");
+  }
+
+  void ReadPlayedWhat(const Json& value, const Where& at, ScriptExpect& expect) {
+    static const std::map<std::string, PlayedKind> kinds{{"sound", PlayedKind::Sound},
+                                                         {"effect", PlayedKind::Effect},
+                                                         {"trigger", PlayedKind::Trigger},
+                                                         {"state", PlayedKind::State}};
+    if (value.is_string() && (value == "sound" || value == "effect")) {
+      expect.played = kinds.at(value.get<std::string>());
+      return;
+    }
+    if (value.is_object() && value.size() == 1) {
+      const std::string key = value.begin().key();
+      const Json& name = value.begin().value();
+      if (key != "effect" && kinds.contains(key) && name.is_string() && !name.get<std::string>().empty()) {
+        expect.played = kinds.at(key);
+        expect.playedName = name.get<std::string>();
+        return;
+      }
+    }
+    problems_.Add(at,
+                  "must be \"sound\", \"effect\", {\"sound\": clip}, {\"trigger\": name} or "
+                  "{\"state\": name}, not " +
+                      value.dump());
   }
 
   void ReadFieldExpect(const Json& value, const Where& at, ScriptExpect& expect) {
@@ -284,6 +389,7 @@ class ScriptReader {
 
   std::string file_;
   Problems& problems_;
+  std::set<std::string> names_;  // of the steps read so far: a since names an earlier step
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "app/common/GameSession.h"
 #include "app/runner/Expectation.h"
 #include "engine/input/Input.h"
+#include "engine/media/MediaJournal.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectIds.h"
 #include "engine/scene/SceneFile.h"
@@ -32,11 +33,17 @@ const char* KindName(ScriptStep::Kind kind) {
       return "scene";
     case ScriptStep::Kind::Expect:
       return "expect";
+    case ScriptStep::Kind::Together:
+      return "together";
   }
   return "step";
 }
 
 }  // namespace
+
+ScriptPlayer::ScriptPlayer(GameSession& session, const Script& script) : session_(session), script_(script) {
+  session_.GetWorld().System<MediaJournal>();  // from now on plays are noted
+}
 
 ScriptPlayer::Outcome ScriptPlayer::Play() {
   for (const ScriptStep& step : script_.steps)
@@ -45,7 +52,12 @@ ScriptPlayer::Outcome ScriptPlayer::Play() {
 }
 
 void ScriptPlayer::Frames(int count) {
-  for (int i = 0; i < count; ++i) session_.GetWorld().Frame(1.0 / kFramesPerSecond);
+  const MediaJournal& journal = session_.GetWorld().System<MediaJournal>();
+  for (int i = 0; i < count; ++i) {
+    frameStart_ = stepStart_.value_or(journal.Next());
+    stepStart_.reset();
+    session_.GetWorld().Frame(1.0 / kFramesPerSecond);
+  }
   framesRun_ += count;
 }
 
@@ -56,6 +68,9 @@ bool ScriptPlayer::Fail(const ScriptStep& step, Outcome outcome, const std::stri
 }
 
 bool ScriptPlayer::Step(const ScriptStep& step) {
+  const uint64_t start = session_.GetWorld().System<MediaJournal>().Next();
+  if (!step.name.empty()) stepStarts_[step.name] = start;
+  if (step.kind != ScriptStep::Kind::Expect) stepStart_ = start;
   switch (step.kind) {
     case ScriptStep::Kind::Down:
       return Down(step);
@@ -71,6 +86,8 @@ bool ScriptPlayer::Step(const ScriptStep& step) {
       return Scene(step);
     case ScriptStep::Kind::Expect:
       return Expect(step);
+    case ScriptStep::Kind::Together:
+      return Together(step);
     case ScriptStep::Kind::Wait:
     case ScriptStep::Kind::Frames:
       Frames(step.frames);
@@ -100,9 +117,18 @@ std::optional<Vec2> ScriptPlayer::ScreenPointOf(const ScriptStep& step) {
   return camera->WorldToScreenPoint(point).xy();
 }
 
-bool ScriptPlayer::Down(const ScriptStep& step) {
-  if (fingers_[step.finger])
+bool ScriptPlayer::FingerFits(const ScriptStep& step) {
+  const bool down = fingers_.contains(step.finger);
+  const bool wantsDown = step.kind == ScriptStep::Kind::Down || step.kind == ScriptStep::Kind::Tap;
+  if (wantsDown && down)
     return Fail(step, Outcome::BadScript, "finger " + std::to_string(step.finger) + " is down already");
+  if (!wantsDown && !down)
+    return Fail(step, Outcome::BadScript, "finger " + std::to_string(step.finger) + " is not down");
+  return true;
+}
+
+bool ScriptPlayer::Down(const ScriptStep& step) {
+  if (!FingerFits(step)) return false;
   const std::optional<Vec2> at = ScreenPointOf(step);
   if (!at) return false;
   session_.GetWorld().System<Input>().FingerDown(step.finger, *at);
@@ -112,11 +138,10 @@ bool ScriptPlayer::Down(const ScriptStep& step) {
 }
 
 bool ScriptPlayer::Move(const ScriptStep& step) {
-  if (!fingers_[step.finger])
-    return Fail(step, Outcome::BadScript, "finger " + std::to_string(step.finger) + " is not down");
+  if (!FingerFits(step)) return false;
   const std::optional<Vec2> to = ScreenPointOf(step);
   if (!to) return false;
-  const Vec2 from = *fingers_[step.finger];
+  const Vec2 from = fingers_.at(step.finger);
   Input& input = session_.GetWorld().System<Input>();
   for (int i = 1; i <= step.frames; ++i) {
     const float t = static_cast<float>(i) / step.frames;
@@ -129,17 +154,15 @@ bool ScriptPlayer::Move(const ScriptStep& step) {
 }
 
 bool ScriptPlayer::Up(const ScriptStep& step) {
-  if (!fingers_[step.finger])
-    return Fail(step, Outcome::BadScript, "finger " + std::to_string(step.finger) + " is not down");
+  if (!FingerFits(step)) return false;
   session_.GetWorld().System<Input>().FingerUp(step.finger);
-  fingers_[step.finger].reset();
+  fingers_.erase(step.finger);
   Frames(1);
   return true;
 }
 
 bool ScriptPlayer::Tap(const ScriptStep& step) {
-  if (fingers_[step.finger])
-    return Fail(step, Outcome::BadScript, "finger " + std::to_string(step.finger) + " is down already");
+  if (!FingerFits(step)) return false;
   const std::optional<Vec2> at = ScreenPointOf(step);
   if (!at) return false;
   Input& input = session_.GetWorld().System<Input>();
@@ -177,8 +200,49 @@ bool ScriptPlayer::Scene(const ScriptStep& step) {
   return true;
 }
 
+// Every finger's step is checked and its target found before any of them acts, so that a together
+// step that cannot be played leaves no finger half-moved. Downs and ups act in the first frame;
+// each move runs over its own frames, all starting in the first.
+bool ScriptPlayer::Together(const ScriptStep& step) {
+  std::vector<std::optional<Vec2>> targets;
+  int frames = 1;
+  for (const ScriptStep& part : step.together) {
+    if (!FingerFits(part)) return false;
+    targets.push_back(part.kind == ScriptStep::Kind::Up ? std::nullopt : ScreenPointOf(part));
+    if (part.kind != ScriptStep::Kind::Up && !targets.back()) return false;
+    if (part.kind == ScriptStep::Kind::Move) frames = std::max(frames, part.frames);
+  }
+  std::map<int, Vec2> from = fingers_;
+  Input& input = session_.GetWorld().System<Input>();
+  for (int frame = 1; frame <= frames; ++frame) {
+    for (std::size_t i = 0; i < step.together.size(); ++i) {
+      const ScriptStep& part = step.together[i];
+      if (part.kind == ScriptStep::Kind::Down && frame == 1) {
+        input.FingerDown(part.finger, *targets[i]);
+        fingers_[part.finger] = *targets[i];
+      } else if (part.kind == ScriptStep::Kind::Up && frame == 1) {
+        input.FingerUp(part.finger);
+        fingers_.erase(part.finger);
+      } else if (part.kind == ScriptStep::Kind::Move && frame <= part.frames) {
+        const float t = static_cast<float>(frame) / part.frames;
+        const Vec2 at = from.at(part.finger) + (*targets[i] - from.at(part.finger)) * t;
+        input.FingerMove(part.finger, at);
+        fingers_[part.finger] = at;
+      }
+    }
+    Frames(1);
+  }
+  return true;
+}
+
+uint64_t ScriptPlayer::PlayedSince(const ScriptExpect& expect) const {
+  if (expect.since.empty()) return frameStart_;
+  const auto it = stepStarts_.find(expect.since);
+  return it != stepStarts_.end() ? it->second : frameStart_;
+}
+
 bool ScriptPlayer::Expect(const ScriptStep& step) {
-  const ExpectResult result = CheckExpect(session_.GetWorld(), step.expect);
+  const ExpectResult result = CheckExpect(session_.GetWorld(), step.expect, PlayedSince(step.expect));
   if (result.held) return true;
   return Fail(step, Outcome::ExpectFailed,
               step.expect.object + ": expected " + result.expected + ", saw " + result.seen);

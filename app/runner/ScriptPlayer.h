@@ -2,9 +2,13 @@
 // Plays a script against a running session. Each step that acts runs frames after it, so that
 // the world sees what it did: down and up one frame each; move one frame per step of its
 // straight line; tap a down, a frame, an up and a frame; press one frame; scene the frame that
-// carries out the load; wait and frames as many frames as they say. Expect runs no frame. Frames
-// are 1/60 s of game time each.
-#include <array>
+// carries out the load; wait and frames as many frames as they say; together one frame, or as
+// many as its longest move. Expect runs no frame. Frames are 1/60 s of game time each.
+//
+// A `played` expect counts what was played in the frame of the expect (the last frame run, with
+// what its step did just before it, such as a button press), or since the start of a named step.
+#include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -23,7 +27,7 @@ class ScriptPlayer {
     BadScript,     ///< stopped at a step that cannot be played here (a missing object, scene, ...)
   };
 
-  ScriptPlayer(GameSession& session, const Script& script) : session_(session), script_(script) {}
+  ScriptPlayer(GameSession& session, const Script& script);
 
   Outcome Play();
   /// Runs frames of the world, 1/60 s each.
@@ -41,15 +45,23 @@ class ScriptPlayer {
   bool Press(const ScriptStep& step);
   bool Scene(const ScriptStep& step);
   bool Expect(const ScriptStep& step);
+  bool Together(const ScriptStep& step);
   std::optional<Vec2> ScreenPointOf(const ScriptStep& step);
+  /// Whether the finger may do what the step asks (a down needs it up, a move or an up needs it down).
+  bool FingerFits(const ScriptStep& step);
   bool Fail(const ScriptStep& step, Outcome outcome, const std::string& message);
+  /// Where the counting of a played expect starts.
+  uint64_t PlayedSince(const ScriptExpect& expect) const;
 
   GameSession& session_;
   const Script& script_;
   Outcome outcome_ = Outcome::Done;
   std::string message_;
   int framesRun_ = 0;
-  std::array<std::optional<Vec2>, 10> fingers_;  // screen position of each finger that is down
+  std::map<int, Vec2> fingers_;                 // screen position of each finger that is down, by finger id
+  std::map<std::string, uint64_t> stepStarts_;  // journal serial at the start of each named step
+  uint64_t frameStart_ = 0;                     // journal serial at the start of the last frame run
+  std::optional<uint64_t> stepStart_;           // the acting step's start, for the first frame it runs
 };
 
 }  // namespace dh::app

@@ -109,11 +109,12 @@ void Input::BeginFrame(World&) {
     Touch touch;
     if (NextTouch(finger, touch)) touches_.push_back(touch);
   }
-  // A finger that has lifted and has nothing more to tell goes; the next down of its id is new.
-  std::erase_if(fingers_, [](const Finger& f) { return !f.listed && f.pending.empty(); });
   std::stable_sort(touches_.begin(), touches_.end(), [&](const Touch& a, const Touch& b) {
     return DownSerialOf(a.fingerId) < DownSerialOf(b.fingerId);
   });
+  // Only now, so that a finger that lifts keeps its place in the list in its last frame: a finger
+  // that has lifted and has nothing more to tell goes; the next down of its id is new.
+  std::erase_if(fingers_, [](const Finger& f) { return !f.listed && f.pending.empty(); });
   UpdatePointer();
   buttonTaps_.Update(world_, touches_);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/media/MediaJournal.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace dh {
@@ -24,6 +25,7 @@ void Animator::Update() {
 
 void Animator::SetTrigger(std::string_view name) {
   triggers_.emplace(name);
+  MediaJournal::NoteIfListened(*this, MediaJournal::Kind::Trigger, name);
 }
 
 void Animator::ResetTrigger(std::string_view name) {
@@ -80,6 +82,7 @@ void Animator::Enter(int index) {
   stateTime_ = 0;
   ended_ = false;
   const AnimatorState& state = states[index];
+  MediaJournal::NoteIfListened(*this, MediaJournal::Kind::State, state.name);
   if (!state.sprite) return;
   if (auto* renderer = GetComponent<SpriteRenderer>()) renderer->sprite = state.sprite;
 }

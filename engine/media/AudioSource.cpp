@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/media/Audio.h"
+#include "engine/media/MediaJournal.h"
 
 namespace dh {
 
@@ -48,6 +49,9 @@ void AudioSource::Play() {
   position_ = 0;
   since_ = Now();
   ++playCount_;
+  // Only a play that can be heard is noted: a source without a clip, or switched off, stays silent.
+  if (clip && IsActiveAndEnabled())
+    MediaJournal::NoteIfListened(*this, MediaJournal::Kind::Sound, clip->name);
 }
 
 void AudioSource::Pause() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/World.h"
+#include "engine/media/MediaJournal.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -38,6 +39,7 @@ void ParticleSystem::Play(bool withChildren) {
   if (!IsActiveAndEnabled()) return;
   playing_ = true;
   startTime_ = world().Time().time;
+  MediaJournal::NoteIfListened(*this, MediaJournal::Kind::Effect, {});
 }
 
 void ParticleSystem::Stop(bool withChildren) {

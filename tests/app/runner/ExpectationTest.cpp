@@ -89,7 +89,9 @@ TEST(ExpectationTest, ChecksFieldsActivityPositionsAndLayersOfTheWorld) {
     ASSERT_TRUE(parsed.problems.Empty()) << c.expect << ": " << parsed.problems.Texts()[0];
     const auto result = CheckExpect(session->GetWorld(), parsed.script.steps.at(0).expect);
     EXPECT_EQ(result.held, c.held) << c.expect << "\n  saw: " << result.seen;
-    if (!c.held) EXPECT_EQ(result.seen, c.seen) << c.expect;
+    if (!c.held) {
+      EXPECT_EQ(result.seen, c.seen) << c.expect;
+    }
     EXPECT_FALSE(result.expected.empty()) << c.expect;
   }
 }

@@ -101,7 +101,7 @@ TEST_F(RunnerTest, AFailedExpectGivesThreeAndNamesStepExpectedAndSeen) {
 // Bad arguments, scripts and builds give 2 with a message naming the file and the place, and
 // write nothing at all.
 TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
-  const auto badScript = Write("bad.json", "{\"steps\": [\n  {\"tap\": [0, 0], \"finger\": 12}\n]}");
+  const auto badScript = Write("bad.json", "{\"steps\": [\n  {\"tap\": [0, 0], \"finger\": 1.5}\n]}");
   const auto lostObject = Write("lost.json", R"({"steps": [{"tap": "attic"}]})");
   const auto badScene = Write("scene.json", R"({"steps": [{"scene": 3}]})");
   const std::string png = At("frame.png");
@@ -112,7 +112,7 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
   const Case cases[] = {
       {{"play", Tiny(), "--frame", "3"}, "dollhouse-run: play: unknown option '--frame'\nusage:"},
       {{"play", Tiny(), "--script", badScript.string(), "--png", png},
-       badScript.string() + ": /steps/0/finger: must be a finger id (a whole number from 0 to 9), not 12\n"},
+       badScript.string() + ": /steps/0/finger: must be a finger id (a whole number), not 1.5\n"},
       {{"play", Tiny(), "--script", lostObject.string(), "--png", png},
        lostObject.string() + ": /steps/0: tap step: there is no object at attic\n"},
       {{"play", Tiny(), "--script", badScene.string(), "--png", png},

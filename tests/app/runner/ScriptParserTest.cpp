@@ -70,6 +70,46 @@ TEST(ScriptParserTest, ReadsEveryKindOfStep) {
   EXPECT_EQ(s[11].expect.sortingLayer, "Floor02");
 }
 
+TEST(ScriptParserTest, ReadsTogetherStepsNamesAndPlayedExpects) {
+  const auto parsed = ParseScript(R"({"steps": [
+    {"together": [{"down": 12, "at": [0, 0]}, {"move": -4, "to": "bed", "frames": 3}, {"up": 0, "comment": "c"}],
+     "name": "hands"},
+    {"expect": {"object": "bin", "played": "sound"}},
+    {"expect": {"object": "bin", "played": {"sound": "lid"}, "since": "hands", "times": 0}},
+    {"expect": {"object": "fx", "played": "effect"}},
+    {"expect": {"object": "door", "played": {"trigger": "Open"}}},
+    {"expect": {"object": "door", "played": {"state": "Opening"}, "times": 2}}
+  ]})",
+                                  "s.json");
+  ASSERT_TRUE(parsed.problems.Empty()) << parsed.problems.Texts()[0];
+  const auto& s = parsed.script.steps;
+  ASSERT_EQ(s.size(), 6u);
+  EXPECT_EQ(s[0].kind, ScriptStep::Kind::Together);
+  EXPECT_EQ(s[0].name, "hands");
+  ASSERT_EQ(s[0].together.size(), 3u);
+  EXPECT_EQ(s[0].together[0].finger, 12) << "finger ids outside 0-9 reach the game";
+  EXPECT_EQ(s[0].together[1].finger, -4);
+  EXPECT_EQ(s[0].together[1].frames, 3);
+  EXPECT_EQ(s[0].together[1].target.path, "bed");
+  EXPECT_EQ(s[0].together[2].kind, ScriptStep::Kind::Up);
+  EXPECT_EQ(s[0].together[2].where.pointer, "/steps/0/together/2");
+
+  using dh::app::PlayedKind;
+  const auto& e = [&](std::size_t i) -> const ScriptExpect& { return s[i].expect; };
+  EXPECT_EQ(e(1).kind, ScriptExpect::Kind::Played);
+  EXPECT_EQ(e(1).played, PlayedKind::Sound);
+  EXPECT_EQ(e(1).playedName, "");
+  EXPECT_FALSE(e(1).times);
+  EXPECT_EQ(e(2).playedName, "lid");
+  EXPECT_EQ(e(2).since, "hands");
+  EXPECT_EQ(e(2).times, 0);
+  EXPECT_EQ(e(3).played, PlayedKind::Effect);
+  EXPECT_EQ(e(4).played, PlayedKind::Trigger);
+  EXPECT_EQ(e(4).playedName, "Open");
+  EXPECT_EQ(e(5).played, PlayedKind::State);
+  EXPECT_EQ(e(5).times, 2);
+}
+
 TEST(ScriptParserTest, WaitsBecomeWholeFrames) {
   struct Case {
     double seconds;
@@ -98,8 +138,9 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
       {R"({"steps": [{"jump": 1}]})", "/steps/0", "a step needs one of down, move"},
       {R"({"steps": [{"tap": [0, 0], "up": 0}]})", "/steps/0", "a step does one thing"},
       {R"({"steps": [{"down": 0}]})", "/steps/0", "needs 'at'"},
-      {R"({"steps": [{"down": 10, "at": [0, 0]}]})", "/steps/0/down",
-       "must be a finger id (a whole number from 0 to 9)"},
+      {R"({"steps": [{"down": "one", "at": [0, 0]}]})", "/steps/0/down",
+       "must be a finger id (a whole number)"},
+      {R"({"steps": [{"down": 3e10, "at": [0, 0]}]})", "/steps/0/down", "must be a finger id"},
       {R"({"steps": [{"down": 1.5, "at": [0, 0]}]})", "/steps/0/down", "must be a finger id"},
       {R"({"steps": [{"down": 0, "at": [0, 0], "to": [1, 1]}]})", "/steps/0/to",
        "unknown key 'to' in a down step"},
@@ -109,7 +150,7 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
        "must be an object's id path"},
       {R"({"steps": [{"move": 0, "to": [1, 1], "frames": 0}]})", "/steps/0/frames",
        "must be a number of frames"},
-      {R"({"steps": [{"tap": "a", "finger": -1}]})", "/steps/0/finger", "must be a finger id"},
+      {R"({"steps": [{"tap": "a", "finger": true}]})", "/steps/0/finger", "must be a finger id"},
       {R"({"steps": [{"press": 3}]})", "/steps/0/press", "must be the id path of an interface button"},
       {R"({"steps": [{"wait": -1}]})", "/steps/0/wait", "must be a number of seconds"},
       {R"({"steps": [{"wait": "1s"}]})", "/steps/0/wait", "must be a number of seconds"},
@@ -134,6 +175,49 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
        "/steps/0/expect/tolerance", "must be a number not below 0"},
       {R"({"steps": [{"expect": {"object": "a", "active": true, "colour": 1}}]})", "/steps/0/expect/colour",
        "unknown key 'colour'"},
+      // Together.
+      {R"({"steps": [{"together": {"down": 0, "at": [0, 0]}}]})", "/steps/0/together",
+       "must be a list of down, move and up steps"},
+      {R"({"steps": [{"together": []}]})", "/steps/0/together", "must be a list of down, move and up steps"},
+      {R"({"steps": [{"together": [{"tap": [0, 0]}]}]})", "/steps/0/together/0",
+       "together takes downs, moves and ups of fingers, not a tap step"},
+      {R"({"steps": [{"together": [{"jump": 1}]}]})", "/steps/0/together/0",
+       "a step inside together needs one of down, move, up"},
+      {R"({"steps": [{"together": [{"down": 2, "at": [0, 0]}, {"up": 2}]}]})", "/steps/0/together/1",
+       "finger 2 acts in step 0 of this together already"},
+      {R"({"steps": [{"together": [{"up": 1, "name": "lift"}]}]})", "/steps/0/together/0/name",
+       "a step inside together has no name of its own"},
+      {R"({"steps": [{"together": [{"up": 1, "at": [0, 0]}]}]})", "/steps/0/together/0/at",
+       "unknown key 'at' in a up step"},
+      {R"({"steps": [{"together": [{"move": 1, "to": [0, 0], "frames": 0}]}]})", "/steps/0/together/0/frames",
+       "must be a number of frames"},
+      // Names and played expects.
+      {R"({"steps": [{"up": 1, "name": 3}]})", "/steps/0/name", "a step's name must be a text"},
+      {R"({"steps": [{"up": 1, "name": ""}]})", "/steps/0/name", "a step's name must be a text"},
+      {R"({"steps": [{"frames": 1, "name": "a"}, {"up": 1, "name": "a"}]})", "/steps/1/name",
+       "another step is named 'a' already"},
+      {R"({"steps": [{"expect": {"object": "a", "played": "music"}}]})", "/steps/0/expect/played",
+       "must be \"sound\", \"effect\""},
+      {R"({"steps": [{"expect": {"object": "a", "played": {"effect": "sparks"}}}]})",
+       "/steps/0/expect/played", "must be \"sound\""},
+      {R"({"steps": [{"expect": {"object": "a", "played": {"state": ""}}}]})", "/steps/0/expect/played",
+       "must be \"sound\""},
+      {R"({"steps": [{"expect": {"object": "a", "played": {"state": "Open", "trigger": "Go"}}}]})",
+       "/steps/0/expect/played", "must be \"sound\""},
+      {R"({"steps": [{"expect": {"object": "a", "played": "sound", "since": "drop"}}]})",
+       "/steps/0/expect/since", "no earlier step is named 'drop'"},
+      {R"({"steps": [{"expect": {"object": "a", "played": "sound", "since": "me"}, "name": "me"}]})",
+       "/steps/0/expect/since", "no earlier step is named 'me'"},
+      {R"({"steps": [{"expect": {"object": "a", "played": "sound", "since": "later"}}, {"frames": 1, "name": "later"}]})",
+       "/steps/0/expect/since", "no earlier step is named 'later'"},
+      {R"({"steps": [{"expect": {"object": "a", "played": "sound", "times": -1}}]})", "/steps/0/expect/times",
+       "must be how often"},
+      {R"({"steps": [{"expect": {"object": "a", "played": "sound", "tolerance": 1}}]})",
+       "/steps/0/expect/tolerance", "\"tolerance\" does not go with \"played\""},
+      {R"({"steps": [{"expect": {"object": "a", "active": true, "times": 1}}]})", "/steps/0/expect/times",
+       "'times' goes with \"played\""},
+      {R"({"steps": [{"expect": {"object": "a", "active": true, "played": "sound"}}]})", "/steps/0/expect",
+       "an expect checks one of"},
   };
   for (const Case& c : cases) {
     const auto parsed = ParseScript(c.text, "scripts/s.json");
@@ -149,7 +233,7 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
 
 TEST(ScriptParserTest, CollectsEveryProblemInOneGo) {
   const auto parsed = ParseScript(
-      R"({"steps": [{"down": 11, "at": [0, 0]}, {"tap": "a"}, {"wait": -1}, {"up": "x"}]})", "s.json");
+      R"({"steps": [{"down": 1.5, "at": [0, 0]}, {"tap": "a"}, {"wait": -1}, {"up": "x"}]})", "s.json");
   std::vector<std::string> places;
   for (const auto& p : parsed.problems.List()) places.push_back(p.where.pointer);
   EXPECT_EQ(places, (std::vector<std::string>{"/steps/0/down", "/steps/2/wait", "/steps/3/up"}));

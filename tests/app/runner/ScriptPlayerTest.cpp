@@ -6,7 +6,11 @@
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/media/Animator.h"
+#include "engine/media/AudioSource.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/scene/ObjectIds.h"
+#include "engine/ui/Button.h"
 
 namespace {
 
@@ -25,6 +29,25 @@ class TouchNotes : public dh::Component {
     ++frames;
     for (const dh::Touch& t : world().System<dh::Input>().Touches()) touches.push_back(t);
   }
+};
+
+/// Plays the ball's chime and its own effect when pressed, and sets its animator's trigger when let go.
+class PlaysWhenPressed : public dh::Component {
+  DH_COMPONENT(PlaysWhenPressed)
+  dh::AudioSource* chime = nullptr;
+
+  void OnPointerDown() override {
+    chime->Play();
+    GetComponent<dh::ParticleSystem>()->Play();
+  }
+  void OnPointerUp() override { GetComponent<dh::Animator>()->SetTrigger("Close"); }
+};
+
+/// Rings its object's sound source when a button calls it.
+class Ringer : public dh::Component {
+  DH_COMPONENT(Ringer)
+  void Reflect(dh::Reflector& r) override { r.method("Ring", &Ringer::Ring); }
+  void Ring() { GetComponent<dh::AudioSource>()->Play(); }
 };
 
 class ScriptPlayerTest : public ::testing::Test {
@@ -124,6 +147,131 @@ TEST_F(ScriptPlayerTest, StopsAtAStepThatCannotBePlayedAndNamesIt) {
     EXPECT_EQ(Play(c.steps), ScriptPlayer::Outcome::BadScript) << c.steps;
     EXPECT_EQ(player->Message(), c.message);
   }
+}
+
+TEST_F(ScriptPlayerTest, TogetherActsWithEveryFingerInTheSameFrame) {
+  ASSERT_EQ(Play(R"([{"down": 0, "at": [0, 0]},
+                     {"together": [{"down": 1, "at": "bed"}, {"move": 0, "to": [1, 0], "frames": 3}]},
+                     {"together": [{"up": 0}, {"up": 1}]}])"),
+            ScriptPlayer::Outcome::Done);
+  EXPECT_EQ(player->FramesRun(), 1 + 3 + 1) << "a together lasts as long as its longest move";
+  using P = dh::TouchPhase;
+  std::vector<std::tuple<int, P, dh::Vec2>> seen;
+  for (const dh::Touch& t : bedNotes->touches) seen.emplace_back(t.fingerId, t.phase, t.position);
+  // One frame per line; the bed's notes see every touch of every frame, in the order fingers went down.
+  EXPECT_EQ(seen, (std::vector<std::tuple<int, P, dh::Vec2>>{
+                      {0, P::Began, {160, 100}},
+                      {0, P::Moved, {160 + 20.0f / 3, 100}},
+                      {1, P::Began, {100, 60}},
+                      {0, P::Moved, {160 + 40.0f / 3, 100}},
+                      {1, P::Stationary, {100, 60}},
+                      {0, P::Moved, {180, 100}},
+                      {1, P::Stationary, {100, 60}},
+                      {0, P::Ended, {180, 100}},
+                      {1, P::Ended, {100, 60}},
+                  }));
+}
+
+// Ids as a platform may report them: the runner passes every whole number on, the game decides.
+TEST_F(ScriptPlayerTest, FingerIdsOutsideTheTenReachTheWorld) {
+  ASSERT_EQ(Play(R"([{"together": [{"down": 12, "at": [0, 0]}, {"down": -3, "at": "bed"}]},
+                     {"up": 12}, {"tap": [1, 1], "finger": 1000}, {"up": -3}])"),
+            ScriptPlayer::Outcome::Done);
+  std::vector<int> ids;
+  for (const dh::Touch& t : bedNotes->touches) ids.push_back(t.fingerId);
+  EXPECT_EQ(ids, (std::vector<int>{12, -3, 12, -3, -3, 1000, -3, 1000, -3}));
+}
+
+TEST_F(ScriptPlayerTest, ATogetherThatCannotBePlayedMovesNoFinger) {
+  struct Case {
+    const char* steps;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"([{"together": [{"down": 1, "at": [0, 0]}, {"up": 2}]}])",
+       "s.json: /steps/0/together/1: up step: finger 2 is not down"},
+      {R"([{"together": [{"down": 1, "at": [0, 0]}, {"down": 2, "at": "nobody"}]}])",
+       "s.json: /steps/0/together/1: down step: there is no object at nobody"},
+      {R"([{"down": 2, "at": [0, 0]}, {"together": [{"down": 1, "at": [0, 0]}, {"down": 2, "at": [1, 1]}]}])",
+       "s.json: /steps/1/together/1: down step: finger 2 is down already"},
+  };
+  for (const Case& c : cases) {
+    session.reset();
+    SetUp();
+    EXPECT_EQ(Play(c.steps), ScriptPlayer::Outcome::BadScript) << c.steps;
+    EXPECT_EQ(player->Message(), c.message);
+    EXPECT_FALSE(session->GetWorld().System<dh::Input>().IsFingerDown(1)) << c.steps;
+  }
+}
+
+TEST_F(ScriptPlayerTest, PlayedExpectsCountWhatWasPlayedInTheLastFrameOrSinceANamedStep) {
+  dh::GameObject* bed = Find("bed");
+  auto* plays = bed->AddComponent<PlaysWhenPressed>();
+  plays->chime = Find("ball")->GetComponent<dh::AudioSource>();
+  bed->AddComponent<dh::ParticleSystem>();
+  auto* animator = bed->AddComponent<dh::Animator>();
+  animator->states.resize(2);
+  animator->states[0].name = "Open";
+  animator->states[1].name = "Closed";
+  animator->transitions.push_back({});
+  animator->transitions[0].from = "Open";
+  animator->transitions[0].to = "Closed";
+  animator->transitions[0].parameter = "Close";
+  session->GetWorld().Awaken(bed);
+
+  EXPECT_EQ(Play(R"([
+    {"down": 0, "at": "bed", "name": "press"},
+    {"expect": {"object": "ball", "played": "sound"}},
+    {"expect": {"object": "ball", "played": {"sound": "chime"}, "times": 1}},
+    {"expect": {"object": "bed", "played": "effect"}},
+    {"expect": {"object": "bed", "played": "sound", "times": 0, "comment": "the chime is the ball's"}},
+    {"frames": 2},
+    {"expect": {"object": "ball", "played": "sound", "times": 0, "comment": "not in the last frame"}},
+    {"expect": {"object": "ball", "played": "sound", "since": "press", "times": 1}},
+    {"up": 0},
+    {"frames": 1},
+    {"expect": {"object": "bed", "played": {"trigger": "Close"}, "since": "press"}},
+    {"expect": {"object": "bed", "played": {"state": "Closed"}, "since": "press", "times": 1}},
+    {"expect": {"object": "bed", "played": {"state": "Open"}, "since": "press", "times": 1,
+                "comment": "entered when the animator first ran, in the frame of the press"}}
+  ])"),
+            ScriptPlayer::Outcome::Done)
+      << player->Message();
+
+  struct Case {
+    const char* expect;
+    const char* message;
+  };
+  const Case failing[] = {
+      {R"({"object": "ball", "played": "sound", "since": "press", "times": 0})",
+       "expected a sound played 0 times since step 'press', saw it played once"},
+      {R"({"object": "bed", "played": {"trigger": "Close"}, "since": "press", "times": 2})",
+       "expected the animator trigger 'Close' played 2 times since step 'press', saw it played once"},
+      {R"({"object": "bed", "played": "effect"})",
+       "expected a particle effect played at least once in the last frame, saw it played 0 times"},
+  };
+  for (const Case& c : failing) {
+    EXPECT_EQ(Play(std::string(R"([{"down": 0, "at": "bed", "name": "press"}, {"up": 0}, {"expect": )") +
+                   c.expect + "}]"),
+              ScriptPlayer::Outcome::ExpectFailed);
+    EXPECT_NE(player->Message().find(c.message), std::string::npos) << player->Message();
+  }
+}
+
+// A press acts before the frame it runs; what it played belongs to that frame.
+TEST_F(ScriptPlayerTest, WhatAPressPlayedCountsInTheFrameItRuns) {
+  Find("ball")->AddComponent<Ringer>();
+  dh::ButtonBinding ring;
+  ring.target = Find("ball");
+  ring.component = "Ringer";
+  ring.method = "Ring";
+  Find("ui/go")->GetComponent<dh::Button>()->onPress.push_back(ring);
+  EXPECT_EQ(
+      Play(
+          R"([{"frames": 1}, {"press": "ui/go"}, {"expect": {"object": "ball", "played": "sound", "times": 1}},
+                     {"frames": 1}, {"expect": {"object": "ball", "played": "sound", "times": 0}}])"),
+      ScriptPlayer::Outcome::Done)
+      << player->Message();
 }
 
 TEST_F(ScriptPlayerTest, StopsAtTheFirstExpectThatFailsAndSaysWhatItSaw) {
