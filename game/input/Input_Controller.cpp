@@ -52,8 +52,11 @@ void Input_Controller::Awake() {
   CalculateEdgeBoundaries();
 }
 
-// Registered in Start, when every object of the scene (the run-wide camera included) has woken.
-void Input_Controller::Start() {
+// Registered as the scene is created, not at its first frame: a drawer press that comes before
+// that frame (a button read with the frame's input, a script's first step) must reach the router.
+// OnEnable runs once every object of the new scene has woken, so the run-wide camera has taken
+// its instance by then, wherever it stands in the scene.
+void Input_Controller::OnEnable() {
   if (Camera_Controller* camera = Camera_Controller::instance->Get()) camera->UIManager = this;
 }
 

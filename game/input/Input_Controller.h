@@ -53,7 +53,7 @@ class Input_Controller : public dh::Component {
 
   void Reflect(dh::Reflector& r) override;
   void Awake() override;
-  void Start() override;
+  void OnEnable() override;
   void Update() override;
 
   /// Computes the aspect ratio of the screen and this screen's camera x limits.

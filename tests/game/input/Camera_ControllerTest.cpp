@@ -48,7 +48,9 @@ void BuildDollList(dh::World& w) {
 }
 
 // Every scene carries its own camera, as shipped scenes do; only the first one loaded survives.
-void BuildCamera(dh::World& w) {
+// The scene's touch router comes after the camera unless `routerFirst`.
+void BuildScene(dh::World& w, bool routerFirst) {
+  if (routerFirst) w.CreateObject("Input")->AddComponent<Input_Controller>();
   dh::GameObject* cameraObject = w.CreateObject("Main Camera");
   auto* camera = cameraObject->AddComponent<Camera_Controller>();
   camera->leftScreenCollider = EdgeCollider(w, cameraObject, "LeftEdge");
@@ -65,8 +67,12 @@ void BuildCamera(dh::World& w) {
   dh::GameObject* drawer = w.CreateObject("CharacterDrawer", cameraObject);
   drawer->AddComponent<DrawerTabsSpy>();
   camera->CharacterDrawer = drawer;
-  w.CreateObject("Input")->AddComponent<Input_Controller>();
+  if (!routerFirst) w.CreateObject("Input")->AddComponent<Input_Controller>();
   BuildDollList(w);
+}
+
+void BuildCamera(dh::World& w) {
+  BuildScene(w, false);
 }
 
 class CameraControllerTest : public testing::Test {
@@ -265,6 +271,32 @@ TEST_F(CameraControllerTest, DrawerGlidesDownAndUpInHalfASecond) {
   EXPECT_FALSE(router->drawerOpen);
   RunSeconds(0.55);
   EXPECT_EQ(CameraPosition(), (dh::Vec3{10, 0, -100}));
+}
+
+// The drawer button may be pressed before the scene's first frame has run (buttons are read with
+// the frame's input, before any component's first update; a script's first step acts even
+// earlier): the router of the scene hears it, on the first scene of the run and after a change,
+// whether the router stands before or after the run-wide camera in the scene.
+TEST(CameraControllerFirstFrameTest, ADrawerPressBeforeTheFirstFrameReachesTheRouter) {
+  std::vector<std::shared_ptr<dh::SceneSource>> build;
+  build.push_back(std::make_shared<dh::CodeScene>("router after the camera", BuildCamera));
+  build.push_back(
+      std::make_shared<dh::CodeScene>("router before the camera", [](dh::World& w) { BuildScene(w, true); }));
+  for (const int first : {0, 1}) {
+    dh::World world;
+    world.Scenes().SetBuild(build);
+    for (const int scene : {first, 1 - first}) {
+      ASSERT_TRUE(world.Scenes().LoadNow(scene).empty());
+      Camera_Controller& camera = *Camera_Controller::instance->Get();
+      const auto routers = world.FindObjectsOfType<Input_Controller>();
+      ASSERT_EQ(routers.size(), 1u);
+      camera.OpenCharacterDrawer();
+      EXPECT_TRUE(routers[0]->drawerOpen) << "scene " << scene << ", the run began with " << first;
+      world.Frame();
+      camera.CloseCDInOneFrame();
+      EXPECT_FALSE(routers[0]->drawerOpen);
+    }
+  }
 }
 
 TEST_F(CameraControllerTest, SecondPressWithinTheGlideStartsFromTheOpenHeightAtOnce) {
