@@ -1,9 +1,15 @@
 #pragma once
 // What a doll calls on components of higher floors that it finds by type name: its home slot and tab
-// in the character drawer, and the laser beam that gives it a new fur colour. A doll without them
-// skips the call.
+// in the character drawer, the laser beam that gives it a new fur colour, the hat, glasses or beard
+// worn on its head and face, the food and drink held to its mouth, and the camera that remembers
+// which car was driven. A doll without them skips the call.
 #include "engine/core/Component.h"
 #include "game/core/Hook.h"
+
+namespace dh {
+class Collider2D;
+class GameObject;
+}  // namespace dh
 
 /// A doll's home slot in the character drawer, as the doll sees it.
 class CharacterDrawerSlotPart : public dh::Component {
@@ -25,10 +31,49 @@ class FurColourSource : public dh::Component {
   virtual int NextColour() = 0;
 };
 
+/// The hat (or wig) worn on a doll's head.
+class WornHat {
+ public:
+  virtual ~WornHat() = default;
+  virtual void CheckIfDollShouldWearHat(dh::GameObject* objectOnHead, bool overDollsHead) = 0;
+  /// Turned with a lying sleeper (true) or upright again.
+  virtual void SetRotated(bool isRotated) = 0;
+  /// The bed direction of the sleeper: 0 left, 1 right.
+  virtual void SetHatDirection(int hatDirection) = 0;
+};
+
+/// Glasses or a beard worn on a doll's face.
+class WornAccessory {
+ public:
+  virtual ~WornAccessory() = default;
+  virtual void PositionAccessory() = 0;
+  virtual void SetRotated(bool isRotated) = 0;
+  /// The bed direction of the sleeper: 0 left, 1 right.
+  virtual void SetAccessoryDirection(int accessoryDirection) = 0;
+};
+
+/// Food that a mouth may eat.
+class MouthFood {
+ public:
+  virtual ~MouthFood() = default;
+  virtual void OverMouth(bool over, dh::Collider2D* mouth) = 0;
+};
+
+/// A drink that a mouth may drink.
+class MouthDrink {
+ public:
+  virtual ~MouthDrink() = default;
+  virtual void OverMouth(dh::Collider2D* mouth) = 0;
+};
+
 namespace dollhook {
 inline constexpr NamedHook<CharacterDrawerSlotPart> kDrawerSlot{"UI_CharacterDrawer_Slot"};
 inline constexpr NamedHook<CharacterDrawerTabPart> kDrawerTab{"UI_CharacterDrawer_Tab"};
 inline constexpr NamedHook<FurColourSource> kLaser{"HALLOWEEN_LaserBeam"};
+inline constexpr NamedHook<WornHat> kHat{"Prop_Hat"};
+inline constexpr NamedHook<WornAccessory> kAccessory{"Prop_Accessory"};
+inline constexpr NamedHook<MouthFood> kFood{"Prop_Food"};
+inline constexpr NamedHook<MouthDrink> kDrink{"Prop_Drink"};
 }  // namespace dollhook
 
 /// Every hook a doll looks up.
@@ -36,4 +81,8 @@ inline constexpr HookEntry kDollHooks[] = {
     HookRow(dollhook::kDrawerSlot, "CharacterDrawerSlotPart", HookState::kNotBuilt),
     HookRow(dollhook::kDrawerTab, "CharacterDrawerTabPart", HookState::kNotBuilt),
     HookRow(dollhook::kLaser, "FurColourSource", HookState::kNotBuilt),
+    HookRow(dollhook::kHat, "WornHat", HookState::kNotBuilt),
+    HookRow(dollhook::kAccessory, "WornAccessory", HookState::kNotBuilt),
+    HookRow(dollhook::kFood, "MouthFood", HookState::kNotBuilt),
+    HookRow(dollhook::kDrink, "MouthDrink", HookState::kNotBuilt),
 };

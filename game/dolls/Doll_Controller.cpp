@@ -12,11 +12,11 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/DollBodyPart.h"
-#include "game/core/DollFacePart.h"
-#include "game/core/DollHeadPart.h"
 #include "game/core/StraightMove.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Body.h"
+#include "game/dolls/Doll_Face.h"
+#include "game/dolls/Doll_Head.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/ENV_Seat.h"
 #include "game/state/PERSISTENCE.h"
@@ -125,7 +125,7 @@ void Doll_Controller::Awake() {
     if (dh::GameObject* tab = myCharacterDrawerTab.Get())
       myCDTab_Component = FindHook(*tab, dollhook::kDrawerTab);
   }
-  myBody = GetComponentInChildren<DollBodyPart>(true);
+  myBody = GetComponentInChildren<Doll_Body>(true);
   mySortingGroup = GetComponentInChildren<dh::SortingGroup>(true);
   *PERSISTENCE::dollCount += 1;
   myAudioSource = GetComponent<dh::AudioSource>();
@@ -133,7 +133,7 @@ void Doll_Controller::Awake() {
 }
 
 void Doll_Controller::Start() {
-  if (DollBodyPart* body = myBody.Get()) body->SetOutfitIndex(currentCostume);
+  if (Doll_Body* body = myBody.Get()) body->currentOutfitIndex = currentCostume;
 }
 
 void Doll_Controller::OnEnable() {
@@ -156,7 +156,7 @@ void Doll_Controller::OnTouchBegan() {
   }
   HoldStill();
   SetSortingLayerName(std::string(SortingLayer::kSelected));
-  if (DollBodyPart* body = myBody.Get()) body->DollHasBeenSeated(false);
+  if (Doll_Body* body = myBody.Get()) body->DollHasBeenSeated(false);
   gameObject().SetParent(nullptr, true);
   if (overCharacterDrawer) OnBed = false;
 }
@@ -237,16 +237,18 @@ dh::Routine Doll_Controller::MoveDoll(dh::Vec3 source, dh::Vec3 target, float ov
 // ---- colours and paws ----
 
 void Doll_Controller::ChangeFurColour(dh::Color newColour) {
-  if (DollHeadPart* head = myHead.Get()) head->TintHead(newColour);
+  ChangeFaceColour(newColour);
   for (const dh::Ref<dh::GameObject>& arm : {myLeftArm, myRightArm})
     if (arm)
       if (dh::SpriteRenderer* sprite = arm->GetComponent<dh::SpriteRenderer>()) sprite->color = newColour;
-  if (DollBodyPart* body = myBody.Get()) body->TintFur(newColour);
+  if (Doll_Body* body = myBody.Get())
+    if (dh::SpriteRenderer* fur = body->myBodySpriteRenderer.Get()) fur->color = newColour;
   if (dh::ParticleSystem* sparkles = Sparkles.Get()) sparkles->Play(true);
 }
 
 void Doll_Controller::ChangeFaceColour(dh::Color newColour) {
-  if (DollHeadPart* head = myHead.Get()) head->TintHead(newColour);
+  if (Doll_Head* head = myHead.Get())
+    if (dh::SpriteRenderer* picture = head->mySpriteRenderer.Get()) picture->color = newColour;
 }
 
 void Doll_Controller::ChangeFaceColourBack() {

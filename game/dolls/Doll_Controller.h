@@ -30,9 +30,9 @@ struct Sprite;
 
 class CharacterDrawerSlotPart;
 class CharacterDrawerTabPart;
-class DollBodyPart;
-class DollFacePart;
-class DollHeadPart;
+class Doll_Body;
+class Doll_Face;
+class Doll_Head;
 class Doll_Persistence;
 
 /// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
@@ -85,9 +85,9 @@ class Doll_Controller : public dh::Component {
   dh::Ref<dh::GameObject> myRightArm;
   dh::Ref<dh::GameObject> myFeet;
   dh::Ref<dh::GameObject> dollsArse;  ///< seat-contact object; seats and beds store it
-  dh::Ref<DollBodyPart> myBody;
-  dh::Ref<DollHeadPart> myHead;
-  dh::Ref<DollFacePart> myFace;
+  dh::Ref<Doll_Body> myBody;
+  dh::Ref<Doll_Head> myHead;
+  dh::Ref<Doll_Face> myFace;
   dh::Ref<dh::SortingGroup> mySortingGroup;
   dh::Ref<dh::ParticleSystem> myParticleSystem;
   dh::Ref<dh::Collider2D> myCollider2D;

@@ -1,7 +1,7 @@
 #pragma once
-// A tiny doll-house for doll tests: dolls with a foot, body, head and face, floor triggers, masks and
-// seats, built in code. The body, head, face and drawer parts are recording doubles, so the tests see
-// what the doll tells them.
+// A tiny doll-house for doll tests: dolls with their feet, body, arms, head, face and mouth, floor
+// triggers, masks, seats and beds, built in code. The drawer parts are recording doubles, so the
+// tests see what the doll tells them.
 #include <string>
 #include <vector>
 
@@ -11,51 +11,21 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/DollBodyPart.h"
-#include "game/core/DollFacePart.h"
-#include "game/core/DollHeadPart.h"
 #include "game/dolls/DollHooks.h"
+#include "game/dolls/Doll_Arm.h"
+#include "game/dolls/Doll_Body.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/dolls/Doll_Face.h"
 #include "game/dolls/Doll_Foot.h"
+#include "game/dolls/Doll_Head.h"
+#include "game/dolls/Doll_Mouth.h"
 #include "game/dolls/Doll_Persistence.h"
+#include "game/dolls/Doll_Sleeve.h"
 #include "game/dolls/ENV_FloorCollider.h"
+#include "game/state/PERSISTENCE.h"
 #include "tests/game/GameTestKit.h"
 
 namespace dolltest {
-
-class RecordingBody : public DollBodyPart {
-  DH_COMPONENT(RecordingBody)
-  std::vector<bool> seatedCalls;
-  bool isStandingOnFloor = false;
-  float floorYposition = 0;
-  int currentOutfitIndex = -1;
-  dh::Color fur;
-
-  void DollHasBeenSeated(bool seated) override {
-    seatedCalls.push_back(seated);
-    isStandingOnFloor = false;
-  }
-  void StandOnFloor(float y) override {
-    isStandingOnFloor = true;
-    floorYposition = y;
-  }
-  void SetOutfitIndex(int index) override { currentOutfitIndex = index; }
-  void TintFur(dh::Color c) override { fur = c; }
-};
-
-class RecordingHead : public DollHeadPart {
-  DH_COMPONENT(RecordingHead)
-  std::string dollSortingGroup;
-  dh::Color tint;
-  void SetDollSortingGroup(const std::string& name) override { dollSortingGroup = name; }
-  void TintHead(dh::Color c) override { tint = c; }
-};
-
-class RecordingFace : public DollFacePart {
-  DH_COMPONENT(RecordingFace)
-  std::string dollSortingGroup;
-  void SetDollSortingGroup(const std::string& name) override { dollSortingGroup = name; }
-};
 
 class RecordingSlot : public CharacterDrawerSlotPart {
   GAMETEST_HOOK_DOUBLE(RecordingSlot, dollhook::kDrawerSlot)
@@ -85,15 +55,27 @@ struct TestDoll {
   dh::Rigidbody2D* body = nullptr;
   dh::SortingGroup* group = nullptr;
   dh::BoxCollider2D* foot = nullptr;
-  RecordingBody* bodyPart = nullptr;
-  RecordingHead* head = nullptr;
-  RecordingFace* face = nullptr;
+  Doll_Body* bodyPart = nullptr;
+  Doll_Head* head = nullptr;
+  Doll_Face* face = nullptr;
+  Doll_Mouth* mouth = nullptr;
+  Doll_Arm* leftArm = nullptr;
+  Doll_Arm* rightArm = nullptr;
+  dh::GameObject* blanket = nullptr;
+  dh::GameObject* seatContact = nullptr;
   Doll_Persistence* persistence = nullptr;
   RecordingSlot* slot = nullptr;
 
   dh::Vec3 Position() const { return doll->transform().Position(); }
   const std::string& Layer() const { return group->sortingLayerName; }
+  dh::Color HeadTint() const { return head->mySpriteRenderer->color; }
+  dh::Color FurTint() const { return bodyPart->myBodySpriteRenderer->color; }
+  /// The name of the sprite a part shows ("" for none).
+  static std::string Shows(const dh::SpriteRenderer* renderer);
 };
+
+/// Pictures named after what they show, so that a test reads which one a part has.
+std::shared_ptr<const dh::Sprite> Picture(const std::string& name);
 
 struct DollOptions {
   dh::Vec3 position{0, 0, -11};
@@ -110,8 +92,13 @@ class DollScene {
   /// A floor trigger on physics layer 10 whose object stands at `position`.
   dh::GameObject* AddFloor(int level, ENV_FloorCollider::FloorCollidesWith collidesWith, dh::Vec3 position,
                            dh::Vec2 size = {20, 0.4f});
+  /// A play state with outfits 0 (plain, fur shows), 1 (a cape) and 2 (a cast); pictures are named
+  /// "standing 1", "sitting 1", "straight sleeve 1", "bent sleeve 1", "cape 1" and so on.
+  PERSISTENCE* AddPlayState();
   /// A static trigger with a tag and no component.
   dh::GameObject* AddArea(const std::string& tag, dh::Vec3 position, dh::Vec2 size, int layer = 0);
+  /// How many log lines read exactly `line`.
+  int LogCount(const std::string& line);
   /// Runs `steps` frames of one physics step each.
   void Steps(int steps = 1);
 };

@@ -151,8 +151,8 @@ TEST_F(DollContacts, TheLaserGivesTheNextFurColour) {
 
   MoveDollTo({5, 0, 0});
   EXPECT_EQ(t.doll->nextDollColour, 1);
-  EXPECT_EQ(t.head->tint, (dh::Color{0, 0, 1, 1}));
-  EXPECT_EQ(t.bodyPart->fur, (dh::Color{0, 0, 1, 1}));
+  EXPECT_EQ(t.HeadTint(), (dh::Color{0, 0, 1, 1}));
+  EXPECT_EQ(t.FurTint(), (dh::Color{0, 0, 1, 1}));
 }
 
 TEST_F(DollContacts, ALaserColourOutsideTheListLeavesTheFur) {
@@ -161,9 +161,9 @@ TEST_F(DollContacts, ALaserColourOutsideTheListLeavesTheFur) {
   scene.world.Awaken(stateObject);
   dh::GameObject* laser = scene.AddArea("HalloweenLaser", {5, 0, 0}, {1, 4});
   laser->AddComponent<FixedLaser>()->colour = 4;
-  const dh::Color before = t.head->tint;
+  const dh::Color before = t.HeadTint();
   MoveDollTo({5, 0, 0});
-  EXPECT_EQ(t.head->tint, before);
+  EXPECT_EQ(t.HeadTint(), before);
 }
 
 }  // namespace

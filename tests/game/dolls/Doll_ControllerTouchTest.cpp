@@ -25,7 +25,8 @@ TEST(DollTouch, PickUpLiftsTheDollOutOfEverything) {
   EXPECT_TRUE(t.body->isKinematic);
   EXPECT_EQ(t.body->velocity, (dh::Vec2{0, 0}));
   EXPECT_EQ(t.Layer(), "Selected");
-  EXPECT_EQ(t.bodyPart->seatedCalls, std::vector<bool>{false});
+  EXPECT_FALSE(t.bodyPart->isSitting);
+  EXPECT_FALSE(t.bodyPart->isStandingOnFloor);
   EXPECT_EQ(t.doll->gameObject().Parent(), nullptr);
   EXPECT_EQ(t.Position(), (dh::Vec3{1, 2, -13.02f}));
 }
@@ -113,13 +114,13 @@ TEST(DollColours, FurAndFaceColours) {
   t.doll->dollColour = {0.5f, 0.5f, 0.5f, 1};
   const dh::Color green{0, 1, 0, 1};
   t.doll->ChangeFurColour(green);
-  EXPECT_EQ(t.head->tint, green);
-  EXPECT_EQ(t.bodyPart->fur, green);
+  EXPECT_EQ(t.HeadTint(), green);
+  EXPECT_EQ(t.FurTint(), green);
   EXPECT_EQ(t.doll->dollColour, (dh::Color{0.5f, 0.5f, 0.5f, 1}));
   t.doll->ChangeFaceColour({1, 0, 0, 1});
-  EXPECT_EQ(t.head->tint, (dh::Color{1, 0, 0, 1}));
+  EXPECT_EQ(t.HeadTint(), (dh::Color{1, 0, 0, 1}));
   t.doll->ChangeFaceColourBack();
-  EXPECT_EQ(t.head->tint, t.doll->dollColour);
+  EXPECT_EQ(t.HeadTint(), t.doll->dollColour);
 }
 
 TEST(DollMoves, MoveDollReachesTheTargetWhenTheTimeIsUp) {

@@ -1,10 +1,10 @@
+#include "game/dolls/Doll_Controller.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "game/core/DollBodyPart.h"
-#include "game/core/DollFacePart.h"
-#include "game/core/DollHeadPart.h"
 #include "game/core/FloorLevels.h"
-#include "game/dolls/Doll_Controller.h"
+#include "game/dolls/Doll_Body.h"
+#include "game/dolls/Doll_Face.h"
+#include "game/dolls/Doll_Head.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/state/PERSISTENCE.h"
@@ -99,9 +99,12 @@ void Doll_Controller::SettleWith(const std::string& sortingLayer, float depthBas
 void Doll_Controller::RecordFloorCheck() {
   const dh::Vec3 position = transform().Position();
   const std::string layer = SortingLayerName();
-  if (DollBodyPart* body = myBody.Get()) body->StandOnFloor(position.y);
-  if (DollHeadPart* head = myHead.Get()) head->SetDollSortingGroup(layer);
-  if (DollFacePart* face = myFace.Get()) face->SetDollSortingGroup(layer);
+  if (Doll_Body* body = myBody.Get()) {
+    body->isStandingOnFloor = true;
+    body->floorYposition = position.y;
+  }
+  if (Doll_Head* head = myHead.Get()) head->dollSortingGroup = layer;
+  if (Doll_Face* face = myFace.Get()) face->dollSortingGroup = layer;
   dollSavedState.position = position;
   dollSavedState.sortingLayerName = layer;
   dollSavedState.myOrderInLayer = myOrderInLayer;
