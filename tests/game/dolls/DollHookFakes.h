@@ -49,5 +49,4 @@ class FakeDrink : public dh::Component, public MouthDrink {
   void OverMouth(dh::Collider2D* mouth) override { mouths.push_back(mouth); }
 };
 
-
 }  // namespace dolltest
