@@ -42,6 +42,10 @@ void FrameDrawer::Draw(const DrawList& list) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   const Vec2 output{static_cast<float>(w), static_cast<float>(h)};
+  if (output.x != lastOutput_.x || output.y != lastOutput_.y) {
+    pictures_.ForgetSizes();  // every item is shown at another size now
+    lastOutput_ = output;
+  }
   const SDL_Color background = ToSdl(list.view.hasCamera ? list.view.background : Color{0, 0, 0, 1});
   SDL_SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   SDL_RenderClear(renderer_);
@@ -59,7 +63,8 @@ void FrameDrawer::DrawItem(const dh::DrawItem& item, const PixelQuad& quad) {
   if (item.color.a <= 0) return;
   if (item.kind == DrawKind::Effect) return DrawEffect(item, quad);
   const Sprite* sprite = item.sprite.get();
-  SDL_Texture* picture = sprite && sprite->IsPicture() ? pictures_.Get(sprite->file) : nullptr;
+  SDL_Texture* picture =
+      sprite && sprite->IsPicture() ? pictures_.Get(sprite->file, {quad.Width(), quad.Height()}) : nullptr;
   if (picture) {
     DrawPicture(item, picture, quad);
   } else {
@@ -97,7 +102,9 @@ void FrameDrawer::DrawEffect(const dh::DrawItem& item, const PixelQuad& quad) {
   Color color = item.color;
   color.a *= 1 - t;
   const Sprite* sprite = item.sprite.get();
-  SDL_Texture* picture = sprite && sprite->IsPicture() ? pictures_.Get(sprite->file) : nullptr;
+  SDL_Texture* picture = sprite && sprite->IsPicture()
+                             ? pictures_.Get(sprite->file, {dot * quad.Width(), dot * quad.Height()})
+                             : nullptr;
   const Color tint = sprite ? Tint(sprite->color, color) : color;
   const std::vector<Vec2> outline =
       ShapeOutline(sprite && !picture ? sprite->shape : SpriteShape::Ellipse,

@@ -28,6 +28,8 @@ class FrameDrawer {
 
   /// Clears the output to the view's background and draws every item, back to front.
   void Draw(const DrawList& list);
+  /// How many pictures were drawn into textures so far, and how many kept ones were reused.
+  const PictureCache::Counts& PictureCounts() const { return pictures_.GetCounts(); }
 
  private:
   void DrawItem(const dh::DrawItem& item, const PixelQuad& quad);
@@ -45,6 +47,7 @@ class FrameDrawer {
   LabelPainter labels_;
   SDL_Texture* batchTexture_ = nullptr;
   std::vector<SDL_Vertex> batch_;
+  Vec2 lastOutput_{0, 0};
 };
 
 }  // namespace dh::app

@@ -13,9 +13,6 @@ namespace dh::app {
 
 namespace {
 
-struct SurfaceFree {
-  void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
 struct RendererFree {
   void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
 };

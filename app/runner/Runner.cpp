@@ -8,6 +8,7 @@
 #include "app/common/AtomicFile.h"
 #include "app/common/FramePicture.h"
 #include "app/common/GameSession.h"
+#include "app/common/PictureCheck.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "engine/media/MediaJournal.h"
@@ -126,7 +127,11 @@ int RunRunner(const std::vector<std::string>& args, std::ostream& out, std::ostr
 }
 
 int RunCheck(const std::string& buildFolder, std::ostream& out, std::ostream& err) {
-  const Problems problems = CheckBuild(buildFolder, GameSession::MakeRegistry());
+  Problems problems;
+  const ComponentRegistry registry = GameSession::MakeRegistry();
+  std::shared_ptr<SceneBuild> build = SceneBuild::Open(buildFolder, registry, problems);
+  problems.Append(CheckBuild(*build));
+  problems.Append(CheckPictures(*build));
   PrintProblems(problems, out);
   if (problems.Empty()) {
     out << buildFolder << ": no problems\n";

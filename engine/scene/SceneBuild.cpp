@@ -216,15 +216,28 @@ void SceneBuild::ReadAsset(const AssetKindInfo& kind, const std::string& assetNa
   std::size_t before = problems.Count();
   FieldReader reader(assets_, sortingLayers, problems);
   reader.ReadFields(fields, values, "a " + kind.kind);
+  std::optional<AssetFile> named;
   if (file != fields.end() && !file->second.As<std::string>().empty()) {
     // Front-ends open the file by this path; the written one is checked and replaced.
     Where at = entry.is_string() ? where : where / "file";
-    std::optional<fs::path> path = content_.Resolve(file->second.As<std::string>(), at, problems);
-    if (path) file->second.As<std::string>() = path->string();
+    const std::string written = file->second.As<std::string>();
+    std::optional<fs::path> path = content_.Resolve(written, at, problems);
+    if (path) {
+      file->second.As<std::string>() = path->string();
+      named = AssetFile{at, content_.Name(written, at, problems).value_or(written)};
+    }
   }
   if (problems.Count() != before) return;
-  if (!assets_.Add(kind.kind, assetName, std::shared_ptr<const void>(asset)))
+  if (!assets_.Add(kind.kind, assetName, std::shared_ptr<const void>(asset))) {
     problems.Add(where, "there is already a " + kind.kind + " named " + Quote(assetName));
+    return;
+  }
+  if (named) assetFiles_.emplace(std::pair{kind.kind, assetName}, std::move(*named));
+}
+
+const SceneBuild::AssetFile* SceneBuild::FileOf(std::string_view kind, std::string_view assetName) const {
+  auto it = assetFiles_.find(std::pair{std::string(kind), std::string(assetName)});
+  return it == assetFiles_.end() ? nullptr : &it->second;
 }
 
 std::shared_ptr<SceneFile> SceneBuild::Scene(int buildIndex) const {

@@ -3,6 +3,7 @@
 // screen size, asset tables) inside the content folder. Opening a build reads and checks
 // build.json and the asset tables; the scenes are read when they are loaded (or checked).
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,13 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   int referenceHeight = 800;
 
   const AssetTable& Assets() const { return assets_; }
+  /// Where an asset that names a file names it, and that file as the content folder names it.
+  struct AssetFile {
+    Where where;
+    std::string file;
+  };
+  /// The file of an asset of this build, or null when it names none.
+  const AssetFile* FileOf(std::string_view kind, std::string_view assetName) const;
   const ComponentRegistry& Registry() const { return registry_; }
   const ContentFolder& Content() const { return content_; }
   /// Where build.json is, as problems name it.
@@ -67,6 +75,7 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   ContentFolder content_;
   ComponentRegistry registry_;
   AssetTable assets_;
+  std::map<std::pair<std::string, std::string>, AssetFile, std::less<>> assetFiles_;
   std::string fileName_;
   std::string folderName_;
 };
