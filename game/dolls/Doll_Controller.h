@@ -165,6 +165,22 @@ class Doll_Controller : public dh::Component {
   /// `targetScale`; one step per frame.
   dh::Routine MoveDoll(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleDoll, float targetScale);
 
+  // ---- the drawer and the trolley ----
+  /// Puts the doll at its slot's x, shown (1.4 below the slot) or hidden (13 below), at depth -35.
+  void DollHiddenInCD(bool hideDoll);
+  /// Reports the doll's slot as not holding it, on its tab.
+  void UpdateDollOccupancyCD();
+  /// The doll starts (true) or stops (false) pushing the trolley: its feet, masks, paws and floor
+  /// layer change for it.
+  void PushTrolley(bool trolleyBeingPushed);
+
+  // ---- scene changes ----
+  /// Parks the doll in its drawer slot because the place where it was left is not part of the
+  /// scene now shown; a sleeper wakes (its bed record stays).
+  void DollInCDOnSceneChange();
+  /// Stops pushing the trolley, and the trolley goes back among the loose props.
+  void LetGoOfTrolley();
+
   void ChangeFurColour(dh::Color newColour);
   void ChangeFaceColour(dh::Color newColour);
   void ChangeFaceColourBack();
@@ -181,6 +197,7 @@ class Doll_Controller : public dh::Component {
   std::string SortingLayerName() const;
   void SetSortingLayerName(const std::string& name);
   void PlaySound();
+  void WakeInTheDrawer();
 
   FrontOrder frontOrder_;
   EdgeScrollEvents edgeScroll_;

@@ -208,6 +208,21 @@ void Input_Controller::TouchEnded(int finger) {
   touchedObjects[finger] = {};
 }
 
+void Input_Controller::LetGoOfEverything() {
+  for (int finger = 0; finger < kFingerSlots; ++finger) LetGo(finger);
+}
+
+void Input_Controller::LetGo(int finger) {
+  const dh::Ref<dh::GameObject> held = touchedObjects[finger];
+  touchedObjects[finger] = {};
+  if (!held) return;
+  if (held->layer == Layer::kDoll) {
+    if (auto* doll = held->GetComponent<DollTouchTarget>()) doll->OnTouchEnded();
+  } else if (held->layer == Layer::kProp) {
+    ReleaseProp(*held);
+  }
+}
+
 // The kind handlers run after the prop's own release, and the tags are read only then, since that
 // release may change what the prop is.
 void Input_Controller::ReleaseProp(dh::GameObject& prop) {

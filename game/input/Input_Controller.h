@@ -56,6 +56,9 @@ class Input_Controller : public dh::Component {
   void OnEnable() override;
   void Update() override;
 
+  /// Lets go of everything the fingers hold, as if each finger lifted, with the release handlers of
+  /// what they carry but without tapping: a scene about to be replaced must leave nothing held.
+  void LetGoOfEverything();
   /// Computes the aspect ratio of the screen and this screen's camera x limits.
   void CalculateEdgeBoundaries();
   /// World point under the mouse pointer (at depth 0).
@@ -70,6 +73,7 @@ class Input_Controller : public dh::Component {
   void PickProp(int finger, dh::GameObject& prop);
   void TouchMoved(const dh::Touch& touch);
   void TouchEnded(int finger);
+  void LetGo(int finger);
   void ReleaseProp(dh::GameObject& prop);
   void DragHeldObject(const dh::Touch& touch, dh::GameObject& held);
   void ScrollCamera(const dh::Touch& touch, dh::Camera& camera);

@@ -1,0 +1,5 @@
+#pragma once
+#include "engine/core/Reflect.h"
+
+/// Which way an up/down lift button takes the player.
+DH_ENUM(ElevatorDirection, up, down)

@@ -1,0 +1,75 @@
+// Parking a doll in its drawer slot when a scene load leaves it no place in the scene shown.
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SortingGroup.h"
+#include "game/core/CharacterDrawerSlotPart.h"
+#include "game/core/CharacterDrawerTabPart.h"
+#include "game/core/DollBodyPart.h"
+#include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
+#include "game/state/PERSISTENCE.h"
+
+namespace {
+
+constexpr std::string_view kFirstTabName = "Tab (1)";  // only its dolls show in their slots after a park
+constexpr float kDrawerScale = 0.8f;
+constexpr float kBedTurn = 90;
+constexpr int kBedFacingRight = 1;
+
+}  // namespace
+
+// A shop doll has no slot or tab: the steps that reach them are skipped for it.
+void Doll_Controller::DollInCDOnSceneChange() {
+  LetGoOfTrolley();
+  collidingWithFloor = false;
+  overCharacterDrawer = true;
+  HoldStill();
+  SetSortingLayerName(std::string(SortingLayer::kCharacterDrawer));
+  if (!isShopDoll) {
+    const dh::GameObject* tab = myCharacterDrawerTab.Get();
+    DollHiddenInCD(!tab || tab->name != kFirstTabName);
+    if (dh::GameObject* slot = myCharacterDrawerSlot.Get()) {
+      gameObject().SetParent(slot, true);
+      transform().SetLocalScale({kDrawerScale, kDrawerScale, 0});
+    }
+    if (CharacterDrawerSlotPart* slotPart = myCDSlot_Component.Get())
+      if (CharacterDrawerTabPart* tabPart = myCDTab_Component.Get())
+        slotPart->UpdateDollOccupancy(true, tabPart->TabNumber());
+  }
+  if (DollBodyPart* body = myBody.Get()) body->DollHasBeenSeated(false);
+  if (dollIsSleeping) WakeInTheDrawer();
+}
+
+// Upright, without blanket, body and arms shown; the bed and its record are left as they are, so
+// that the doll is tucked in again when its scene comes back.
+void Doll_Controller::WakeInTheDrawer() {
+  transform().SetRotation(transform().Rotation() + (newBedDirection == kBedFacingRight ? kBedTurn : -kBedTurn));
+  if (dh::GameObject* blanket = myBlanket.Get()) blanket->SetActive(false);
+  if (DollBodyPart* body = myBody.Get()) body->gameObject().SetActive(true);
+  if (dh::GameObject* arm = myRightArm.Get()) arm->SetActive(true);
+  if (dh::GameObject* arm = myLeftArm.Get()) arm->SetActive(true);
+  dollIsSleeping = false;
+}
+
+// A trolley the doll was pushing goes back among the loose props before the doll moves, so that
+// it is neither carried into the drawer nor left under a doll that no longer pushes it.
+void Doll_Controller::LetGoOfTrolley() {
+  if (isPushingTrolley) PushTrolley(false);
+  PERSISTENCE* state = PERSISTENCE::instance->Get();
+  dh::GameObject* looseProps = state ? state->PropsParent.Get() : nullptr;
+  std::vector<dh::GameObject*> trolleys;
+  std::vector<dh::GameObject*> open{&gameObject()};
+  while (!open.empty()) {
+    dh::GameObject* o = open.back();
+    open.pop_back();
+    for (dh::GameObject* child : o->Children()) {
+      if (child->tag == Tag::kTrolley)
+        trolleys.push_back(child);
+      else
+        open.push_back(child);
+    }
+  }
+  for (dh::GameObject* trolley : trolleys) trolley->SetParent(looseProps, true);
+}
