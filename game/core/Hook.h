@@ -7,6 +7,7 @@
 // for an object that lacks the component.
 #include <span>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/GameObject.h"
 
@@ -39,7 +40,16 @@ struct HookEntry {
 template <class Interface>
 constexpr HookEntry HookRow(NamedHook<Interface> hook, std::string_view interfaceName, HookState state) {
   return {hook.typeName, interfaceName,
-          [](const dh::Component& c) { return dynamic_cast<const Interface*>(&c) != nullptr; }, state};
+          [](const dh::Component& c) {
+            // Every component offers dh::Component itself; casting to it would test a reference
+            // against null.
+            if constexpr (std::is_base_of_v<Interface, dh::Component>) {
+              return true;
+            } else {
+              return dynamic_cast<const Interface*>(&c) != nullptr;
+            }
+          },
+          state};
 }
 
 /// The component of the hook's type on `object` or its active children, as its interface, or null.

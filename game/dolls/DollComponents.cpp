@@ -13,6 +13,12 @@
 #include "game/dolls/ENV_FloorMask.h"
 #include "game/dolls/ENV_Seat.h"
 #include "game/dolls/PERSIST_DOLLS.h"
+#include "game/dolls/PERSIST_Doll_01.h"
+#include "game/dolls/PERSIST_Doll_02.h"
+#include "game/dolls/PERSIST_Doll_03.h"
+#include "game/dolls/PERSIST_Doll_04.h"
+#include "game/dolls/PERSIST_Doll_05.h"
+#include "game/dolls/PERSIST_Doll_06.h"
 
 void RegisterDollComponents(dh::ComponentRegistry& registry) {
   registry.Register<Doll_Arm>();
@@ -28,4 +34,10 @@ void RegisterDollComponents(dh::ComponentRegistry& registry) {
   registry.Register<ENV_FloorMask>();
   registry.Register<ENV_Seat>();
   registry.Register<PERSIST_DOLLS>();
+  registry.Register<PERSIST_Doll_01>();
+  registry.Register<PERSIST_Doll_02>();
+  registry.Register<PERSIST_Doll_03>();
+  registry.Register<PERSIST_Doll_04>();
+  registry.Register<PERSIST_Doll_05>();
+  registry.Register<PERSIST_Doll_06>();
 }

@@ -5,6 +5,7 @@
 // which car was driven. A doll without them skips the call.
 #include "engine/core/Component.h"
 #include "game/core/Hook.h"
+#include "game/core/PaintColour.h"
 
 namespace dh {
 class Collider2D;
@@ -66,6 +67,13 @@ class MouthDrink {
   virtual void OverMouth(dh::Collider2D* mouth) = 0;
 };
 
+/// The camera, which remembers the colour of the car last driven (a car ride's riders arrive in it).
+class DrivenCar {
+ public:
+  virtual ~DrivenCar() = default;
+  virtual paintColour CarColourDriven() const = 0;
+};
+
 namespace dollhook {
 inline constexpr NamedHook<CharacterDrawerSlotPart> kDrawerSlot{"UI_CharacterDrawer_Slot"};
 inline constexpr NamedHook<CharacterDrawerTabPart> kDrawerTab{"UI_CharacterDrawer_Tab"};
@@ -74,6 +82,7 @@ inline constexpr NamedHook<WornHat> kHat{"Prop_Hat"};
 inline constexpr NamedHook<WornAccessory> kAccessory{"Prop_Accessory"};
 inline constexpr NamedHook<MouthFood> kFood{"Prop_Food"};
 inline constexpr NamedHook<MouthDrink> kDrink{"Prop_Drink"};
+inline constexpr NamedHook<DrivenCar> kCamera{"Camera_Controller"};
 }  // namespace dollhook
 
 /// Every hook a doll looks up.
@@ -85,4 +94,5 @@ inline constexpr HookEntry kDollHooks[] = {
     HookRow(dollhook::kAccessory, "WornAccessory", HookState::kNotBuilt),
     HookRow(dollhook::kFood, "MouthFood", HookState::kNotBuilt),
     HookRow(dollhook::kDrink, "MouthDrink", HookState::kNotBuilt),
+    HookRow(dollhook::kCamera, "DrivenCar", HookState::kBuilt),
 };

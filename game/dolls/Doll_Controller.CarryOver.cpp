@@ -4,10 +4,9 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/CharacterDrawerSlotPart.h"
-#include "game/core/CharacterDrawerTabPart.h"
 #include "game/core/DollBodyPart.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/DollHooks.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/state/PERSISTENCE.h"
 
@@ -15,6 +14,9 @@ namespace {
 
 constexpr std::string_view kFirstTabName = "Tab (1)";  // only its dolls show in their slots after a park
 constexpr float kDrawerScale = 0.8f;
+// Depth keeps scale 1: a depth scale of 0 would put the doll's parts at its own depth, and a touch
+// would pick a part instead of the doll.
+constexpr float kDepthScale = 1;
 constexpr float kBedTurn = 90;
 constexpr int kBedFacingRight = 1;
 
@@ -32,7 +34,7 @@ void Doll_Controller::DollInCDOnSceneChange() {
     DollHiddenInCD(!tab || tab->name != kFirstTabName);
     if (dh::GameObject* slot = myCharacterDrawerSlot.Get()) {
       gameObject().SetParent(slot, true);
-      transform().SetLocalScale({kDrawerScale, kDrawerScale, 0});
+      transform().SetLocalScale({kDrawerScale, kDrawerScale, kDepthScale});
     }
     if (CharacterDrawerSlotPart* slotPart = myCDSlot_Component.Get())
       if (CharacterDrawerTabPart* tabPart = myCDTab_Component.Get())
@@ -45,7 +47,8 @@ void Doll_Controller::DollInCDOnSceneChange() {
 // Upright, without blanket, body and arms shown; the bed and its record are left as they are, so
 // that the doll is tucked in again when its scene comes back.
 void Doll_Controller::WakeInTheDrawer() {
-  transform().SetRotation(transform().Rotation() + (newBedDirection == kBedFacingRight ? kBedTurn : -kBedTurn));
+  transform().SetRotation(transform().Rotation() +
+                          (newBedDirection == kBedFacingRight ? kBedTurn : -kBedTurn));
   if (dh::GameObject* blanket = myBlanket.Get()) blanket->SetActive(false);
   if (DollBodyPart* body = myBody.Get()) body->gameObject().SetActive(true);
   if (dh::GameObject* arm = myRightArm.Get()) arm->SetActive(true);

@@ -8,8 +8,7 @@
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/CharacterDrawerSlotPart.h"
-#include "game/core/CharacterDrawerTabPart.h"
+#include "game/dolls/DollHooks.h"
 #include "game/dolls/Doll_Controller.h"
 
 namespace {
@@ -51,7 +50,8 @@ void Doll_Controller::DollHiddenInCD(bool hideDoll) {
 
 void Doll_Controller::UpdateDollOccupancyCD() {
   if (CharacterDrawerSlotPart* slot = myCDSlot_Component.Get())
-    if (CharacterDrawerTabPart* tab = myCDTab_Component.Get()) slot->UpdateDollOccupancy(false, tab->TabNumber());
+    if (CharacterDrawerTabPart* tab = myCDTab_Component.Get())
+      slot->UpdateDollOccupancy(false, tab->TabNumber());
 }
 
 void Doll_Controller::PushTrolley(bool trolleyBeingPushed) {
@@ -59,15 +59,17 @@ void Doll_Controller::PushTrolley(bool trolleyBeingPushed) {
   if (dh::GameObject* feet = myFeet.Get())
     feet->transform.SetLocalPosition({0, trolleyBeingPushed ? kFeetWhilePushing : kFeetWalking, 0});
   if (dh::CapsuleCollider2D* mask = myPropMask.Get()) {
-    mask->offset = {mask->offset.x, trolleyBeingPushed ? kPropMaskOffsetWhilePushing : kPropMaskOffsetWalking};
+    mask->offset = {mask->offset.x,
+                    trolleyBeingPushed ? kPropMaskOffsetWhilePushing : kPropMaskOffsetWalking};
     mask->size = {mask->size.x, trolleyBeingPushed ? kPropMaskHeightWhilePushing : kPropMaskHeightWalking};
   }
   if (dh::BoxCollider2D* dollMask = myDollMask.Get()) dollMask->SetEnabled(trolleyBeingPushed);
   // While pushing, the paws take nothing.
   for (const dh::Ref<dh::GameObject>& arm : {myLeftArm, myRightArm})
     if (arm)
-      for (dh::Collider2D* collider : arm->GetComponents<dh::Collider2D>()) collider->SetEnabled(!trolleyBeingPushed);
+      for (dh::Collider2D* collider : arm->GetComponents<dh::Collider2D>())
+        collider->SetEnabled(!trolleyBeingPushed);
   if (dh::SortingGroup* group = mySortingGroup.Get())
-    group->sortingLayerName = ShiftFloorLayer(group->sortingLayerName,
-                                              trolleyBeingPushed ? kFloorsRaisedWhilePushing : -kFloorsRaisedWhilePushing);
+    group->sortingLayerName = ShiftFloorLayer(
+        group->sortingLayerName, trolleyBeingPushed ? kFloorsRaisedWhilePushing : -kFloorsRaisedWhilePushing);
 }

@@ -1,5 +1,7 @@
 #include "game/dolls/Doll_Persistence.h"
 
+#include <utility>
+
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
 #include "game/core/DollBodyPart.h"
@@ -16,14 +18,18 @@ constexpr int kUpperFloor = 2;
 constexpr int kHouse = 3;
 constexpr int kBonusLevel = 4;
 constexpr float kPlacedScale = 1;
+// Depth keeps scale 1: a depth scale of 0 would put the doll's parts at its own depth, and a touch
+// would pick a part instead of the doll.
+constexpr float kDepthScale = 1;
 
 bool IsLevel(int level) {
   return level >= 1 && level <= 7;
 }
 
 const dh::Vec2* CarSeatLocation(const PERSISTENCE& state, int location) {
-  const dh::Vec2* locations[] = {&state.carSeatLocation01, &state.carSeatLocation02, &state.carSeatLocation03,
-                                 &state.carSeatLocation04, &state.carSeatLocation05, &state.carSeatLocation06};
+  const dh::Vec2* locations[] = {&state.carSeatLocation01, &state.carSeatLocation02,
+                                 &state.carSeatLocation03, &state.carSeatLocation04,
+                                 &state.carSeatLocation05, &state.carSeatLocation06};
   return location >= 1 && location <= 6 ? locations[location - 1] : nullptr;
 }
 
@@ -33,10 +39,29 @@ void PlaceAtCarSeat(Doll_Controller& doll, int location) {
   if (const dh::Vec2* at = CarSeatLocation(*state, location)) doll.transform().SetPosition({at->x, at->y, 0});
 }
 
-// The car colour last driven, from the camera (the dolls' floor reaches it by name).
+// The colour of the car last driven, from the run-wide camera (a top-level object); yellow, the
+// colour a run starts with, when there is none.
 paintColour DrivenCarColour(const dh::World& world) {
-  for (const auto* camera : world.FindObjectsOfType<DrivenCar>(true)) return camera->CarColourDriven();
+  for (const auto& object : world.Objects())
+    if (!object->Parent() && object->IsLive() && !object->IsDestroyed())
+      if (const DrivenCar* camera = FindHookOnSelf(*object, dollhook::kCamera))
+        return camera->CarColourDriven();
   return paintColour::yellow;
+}
+
+// Bed record n names doll d while its flag is set and its doll number is d.
+bool NamedByABedRecord(int dollID) {
+  const PERSISTENCE* s = PERSISTENCE::instance->Get();
+  if (!s) return false;
+  const std::pair<bool, int> records[] = {
+      {s->isOccupiedBed01, s->dollInBed01}, {s->isOccupiedBed02, s->dollInBed02},
+      {s->isOccupiedBed03, s->dollInBed03}, {s->isOccupiedBed04, s->dollInBed04},
+      {s->isOccupiedBed05, s->dollInBed05}, {s->isOccupiedBed06, s->dollInBed06},
+      {s->isOccupiedBed07, s->dollInBed07}, {s->isOccupiedBed08, s->dollInBed08},
+      {s->isOccupiedBed09, s->dollInBed09}};
+  for (const auto& [occupied, doll] : records)
+    if (occupied && doll == dollID) return true;
+  return false;
 }
 
 }  // namespace
@@ -73,7 +98,8 @@ void Doll_Persistence::NINJAkitty() {
 
 // A doll in (or touching) the drawer comes out when its own scene is shown, unless the player put
 // it there; on the bonus level every doll is parked.
-void Doll_Persistence::FromTheDrawer(Doll_Controller& doll, int build, bool levelIsBuild, bool levelIsAnother) {
+void Doll_Persistence::FromTheDrawer(Doll_Controller& doll, int build, bool levelIsBuild,
+                                     bool levelIsAnother) {
   if (build == kBonusLevel) {
     doll.DollInCDOnSceneChange();
     return;
@@ -134,22 +160,21 @@ void Doll_Persistence::Restore(Doll_Controller& doll) {
   doll.gameObject().SetParent(nullptr, true);
   doll.transform().SetPosition(lastPosition);
   if (dh::SortingGroup* group = doll.mySortingGroup.Get()) group->sortingLayerName = lastSortingLayer;
-  doll.transform().SetLocalScale({kPlacedScale, kPlacedScale, 0});
+  doll.transform().SetLocalScale({kPlacedScale, kPlacedScale, kDepthScale});
   doll.overCharacterDrawer = false;
 }
 
 // The parent stays as it is; a doll never released yet keeps the place its scene gave it.
 void Doll_Persistence::Place(Doll_Controller& doll) {
   doll.transform().SetPosition(lastPosition);
-  doll.transform().SetLocalScale({kPlacedScale, kPlacedScale, 0});
+  doll.transform().SetLocalScale({kPlacedScale, kPlacedScale, kDepthScale});
   if (dh::SortingGroup* group = doll.mySortingGroup.Get()) group->sortingLayerName = lastSortingLayer;
 }
 
 // A sleeper woke when it was parked; back at its bed it is tucked in again, wherever a bed record
 // still names it (and, in the house, whenever it still lies over a bed).
 void Doll_Persistence::TuckInIfABedNamesIt(Doll_Controller& doll, bool onBed) {
-  if (!onBed && !doll.NamedByABedRecord()) return;
-  doll.ResetDollInBed();
+  if (!onBed && !NamedByABedRecord(doll.dollID)) return;
   if (dh::SortingGroup* group = doll.mySortingGroup.Get())
     group->sortingLayerName = std::string(SortingLayer::kHiddenDoll);
 }

@@ -9,8 +9,10 @@
 namespace dh {
 class BoxCollider2D;
 }
+class Doll_Controller;
 
-/// The run-wide list of every doll; outlives scene loads together with the dolls.
+/// The run-wide list of every doll; outlives scene loads together with the dolls. After every scene
+/// load it asks each doll's carry-over record, in list order, to put the doll where it belongs.
 class PERSIST_DOLLS : public dh::Component {
   DH_COMPONENT(PERSIST_DOLLS)
  public:
@@ -27,6 +29,9 @@ class PERSIST_DOLLS : public dh::Component {
 
   /// Gives every doll the camera's collider, which a doll switches off while flying into the drawer.
   void UpdateCameraCollider(dh::BoxCollider2D* x);
+  /// The doll whose dollID is `dollID` (its index in the list); a number the list does not hold is
+  /// logged and gives none.
+  Doll_Controller* DollNumber(int dollID);
 
  private:
   void OnSceneLoaded(int buildIndex);

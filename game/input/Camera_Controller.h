@@ -7,6 +7,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
 #include "game/core/PaintColour.h"
+#include "game/dolls/DollHooks.h"
 
 namespace dh {
 class AudioSource;
@@ -17,7 +18,7 @@ class Input_Controller;
 /// The run-wide camera: keeps the view inside the scene's limits for this screen, scrolls while a
 /// carried doll or prop is held against a screen edge, places itself after each scene load by
 /// where the player came from, and glides down to show the character drawer and back up.
-class Camera_Controller : public dh::Component {
+class Camera_Controller : public dh::Component, public DrivenCar {
   DH_COMPONENT(Camera_Controller)
 
   static constexpr float kCameraZ = -100;
@@ -59,6 +60,8 @@ class Camera_Controller : public dh::Component {
   bool _isLerping = false;
   dh::Vec3 _startPosition, _endPosition;
   float _timeStartedLerping = 0;
+
+  paintColour CarColourDriven() const override { return CarColour; }
 
   void Reflect(dh::Reflector& r) override;
   void Awake() override;

@@ -54,7 +54,7 @@ inline constexpr NamedHook<CoveredDishHook> kCoveredDish{"XMAS_Dinner_CoveredDis
 /// Every hook the input area looks up.
 inline constexpr HookEntry kInputHooks[] = {
     HookRow(inputhook::kCharacterDrawer, "CharacterDrawerToggle", HookState::kNotBuilt),
-    HookRow(inputhook::kSceneChange, "SceneChangeHook", HookState::kNotBuilt),
+    HookRow(inputhook::kSceneChange, "SceneChangeHook", HookState::kBuilt),
     HookRow(inputhook::kDrawerTab, "DrawerTabHook", HookState::kNotBuilt),
     HookRow(inputhook::kGift, "GiftHook", HookState::kNotBuilt),
     HookRow(inputhook::kCoveredDish, "CoveredDishHook", HookState::kNotBuilt),

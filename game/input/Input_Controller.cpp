@@ -217,7 +217,7 @@ void Input_Controller::LetGo(int finger) {
   touchedObjects[finger] = {};
   if (!held) return;
   if (held->layer == Layer::kDoll) {
-    if (auto* doll = held->GetComponent<DollTouchTarget>()) doll->OnTouchEnded();
+    if (auto* doll = held->GetComponent<Doll_Controller>()) doll->OnTouchEnded();
   } else if (held->layer == Layer::kProp) {
     ReleaseProp(*held);
   }
