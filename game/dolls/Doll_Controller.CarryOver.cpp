@@ -4,10 +4,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/DollBodyPart.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/DollHooks.h"
+#include "game/dolls/Doll_Body.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/dolls/Doll_Face.h"
+#include "game/dolls/Doll_Head.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace {
@@ -40,7 +42,7 @@ void Doll_Controller::DollInCDOnSceneChange() {
       if (CharacterDrawerTabPart* tabPart = myCDTab_Component.Get())
         slotPart->UpdateDollOccupancy(true, tabPart->TabNumber());
   }
-  if (DollBodyPart* body = myBody.Get()) body->DollHasBeenSeated(false);
+  if (Doll_Body* body = myBody.Get()) body->DollHasBeenSeated(false);
   if (dollIsSleeping) WakeInTheDrawer();
 }
 
@@ -50,10 +52,14 @@ void Doll_Controller::WakeInTheDrawer() {
   transform().SetRotation(transform().Rotation() +
                           (newBedDirection == kBedFacingRight ? kBedTurn : -kBedTurn));
   if (dh::GameObject* blanket = myBlanket.Get()) blanket->SetActive(false);
-  if (DollBodyPart* body = myBody.Get()) body->gameObject().SetActive(true);
-  if (dh::GameObject* arm = myRightArm.Get()) arm->SetActive(true);
+  Doll_Body* body = myBody.Get();
+  if (body) body->gameObject().SetActive(true);
+  if (dh::GameObject* arm = myRightArm.Get()) arm->SetActive(!(body && body->isWearingCast));
   if (dh::GameObject* arm = myLeftArm.Get()) arm->SetActive(true);
+  if (Doll_Head* head = myHead.Get()) head->CloseEyes(false);
   dollIsSleeping = false;
+  if (Doll_Face* face = myFace.Get()) face->SleepyTime(false, newBedDirection);
+  if (Doll_Head* head = myHead.Get()) head->SleepyTime(false, newBedDirection);
 }
 
 // A trolley the doll was pushing goes back among the loose props before the doll moves, so that

@@ -4,10 +4,10 @@
 
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/DollBodyPart.h"
 #include "game/core/PaintColour.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/DollHooks.h"
+#include "game/dolls/Doll_Body.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/state/PERSISTENCE.h"
 
@@ -113,7 +113,7 @@ void Doll_Persistence::FromTheDrawer(Doll_Controller& doll, int build, bool leve
   const bool onBed = doll.OnBed;
   Restore(doll);
   if (doll.OnChair)
-    if (DollBodyPart* body = doll.myBody.Get()) body->DollHasBeenSeated(true);
+    if (Doll_Body* body = doll.myBody.Get()) body->DollHasBeenSeated(true);
   TuckInIfABedNamesIt(doll, build == kHouse && onBed);
   if (build == kGroundFloor && doll.inCar) SitInArrivedCar(doll, build);
   doll.UpdateDollOccupancyCD();

@@ -3,8 +3,8 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/DollBodyPart.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Body.h"
 #include "game/dolls/Doll_Controller.h"
 
 namespace {
@@ -121,7 +121,7 @@ void PERSIST_Doll_01::Restore(Doll_Controller& doll) {
   doll.transform().SetLocalScale({1, 1, kDepthScale});
   doll.overCharacterDrawer = false;
   if (doll.OnChair)
-    if (DollBodyPart* body = doll.myBody.Get()) body->DollHasBeenSeated(true);
+    if (Doll_Body* body = doll.myBody.Get()) body->DollHasBeenSeated(true);
 }
 
 // This component keeps no sorting layer: the doll keeps the one it has.
