@@ -16,7 +16,8 @@ rm -rf "$work/seeds"
 mkdir -p "$work/seeds/SceneBuildFuzz" "$work/seeds/ScriptParserFuzz"
 
 # One seed per build folder: its build.json first, then every JSON file of the build and of the
-# content folder's shared/ folder, each under its name relative to the content folder.
+# content folder's shared/ folder, each under its name relative to the content folder, then their
+# other files, empty.
 bundle() {
   local root=$1 build=$2
   echo "=== $build/build.json"
@@ -27,6 +28,11 @@ bundle() {
     while read -r file; do
       echo "=== ${file#"$root"/}"
       cat "$file"
+    done
+  # Pictures and sounds only need to exist for the loader: each is an empty file in the seed.
+  find "${folders[@]}" -type f ! -name '*.json' ! -name '*.md' | sort |
+    while read -r file; do
+      echo "=== ${file#"$root"/}"
     done
 }
 for buildJson in content/*/build.json tests/soak/content/*/build.json tests/scenario/refused/*/build.json; do

@@ -23,18 +23,25 @@ std::string ReadFile(const fs::path& path) {
   return text.str();
 }
 
-// As scripts/fuzz.sh packs a seed: build.json first, then the build's and shared/ JSON files.
+// As scripts/fuzz.sh packs a seed: build.json first, then the build's and shared/ JSON files,
+// then their other files (pictures, sounds) empty, since the loader only needs them to exist.
 std::string Bundle(const fs::path& content, const std::string& build) {
   std::string bundle = "=== " + build + "/build.json\n" + ReadFile(content / build / "build.json");
+  std::string others;
   for (const char* folder : {"", "shared"}) {
     const fs::path root = *folder ? content / folder : content / build;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
       const std::string name = fs::relative(entry.path(), content).generic_string();
-      if (entry.path().extension() != ".json" || name == build + "/build.json") continue;
-      bundle += "=== " + name + "\n" + ReadFile(entry.path());
+      const fs::path ext = entry.path().extension();
+      if (!entry.is_regular_file() || name == build + "/build.json" || ext == ".md") continue;
+      if (ext == ".json") {
+        bundle += "=== " + name + "\n" + ReadFile(entry.path());
+      } else {
+        others += "=== " + name + "\n";
+      }
     }
   }
-  return bundle;
+  return bundle + others;
 }
 
 TEST(FuzzInputs, BundlesSplitIntoNamedFilesAndNameTheirBuild) {
