@@ -43,17 +43,19 @@ struct ScriptExpect {
 };
 
 struct ScriptStep {
-  enum class Kind { Down, Move, Up, Tap, Press, Wait, Frames, Scene, Expect, Together };
+  enum class Kind { Down, Move, Up, Cancel, Tap, Press, Wait, Frames, Scene, Expect, Together };
   Kind kind = Kind::Frames;
-  Where where;          ///< the step in the script file
-  std::string name;     ///< given with "name", for expects that count plays since this step
-  int finger = 0;       ///< any whole number, as a platform reports finger ids
-  ScriptTarget target;  ///< Down (at), Move (to), Tap
-  int frames = 1;       ///< Move, Frames, and Wait once turned into frames
-  std::string button;   ///< Press: id path of the button's object
+  Where where;              ///< the step in the script file
+  std::string name;         ///< given with "name", for expects that count plays since this step
+  int finger = 0;           ///< any whole number, as a platform reports finger ids
+  ScriptTarget target;      ///< Down (at), Move (to), Tap, and Up and Cancel when `movesFirst`
+  bool movesFirst = false;  ///< Up, Cancel: the finger moves to `target` in the same frame first
+  int frames = 1;           ///< Move, Frames, and Wait once turned into frames
+  std::string button;       ///< Press: id path of the button's object
   int scene = 0;
   ScriptExpect expect;
-  std::vector<ScriptStep> together;  ///< Together: downs, moves and ups of different fingers
+  /// Together: downs, moves, ups and cancels of different fingers, and at most one scene load.
+  std::vector<ScriptStep> together;
 };
 
 struct Script {

@@ -16,15 +16,11 @@ namespace {
 // move step has a "frames" key as well.
 const std::vector<std::pair<std::string, ScriptStep::Kind>>& StepKinds() {
   static const std::vector<std::pair<std::string, ScriptStep::Kind>> kinds{
-      {"down", ScriptStep::Kind::Down},
-      {"move", ScriptStep::Kind::Move},
-      {"up", ScriptStep::Kind::Up},
-      {"tap", ScriptStep::Kind::Tap},
-      {"press", ScriptStep::Kind::Press},
-      {"wait", ScriptStep::Kind::Wait},
-      {"scene", ScriptStep::Kind::Scene},
-      {"expect", ScriptStep::Kind::Expect},
-      {"together", ScriptStep::Kind::Together},
+      {"down", ScriptStep::Kind::Down},     {"move", ScriptStep::Kind::Move},
+      {"up", ScriptStep::Kind::Up},         {"cancel", ScriptStep::Kind::Cancel},
+      {"tap", ScriptStep::Kind::Tap},       {"press", ScriptStep::Kind::Press},
+      {"wait", ScriptStep::Kind::Wait},     {"scene", ScriptStep::Kind::Scene},
+      {"expect", ScriptStep::Kind::Expect}, {"together", ScriptStep::Kind::Together},
       {"frames", ScriptStep::Kind::Frames},
   };
   return kinds;
@@ -33,13 +29,19 @@ const std::vector<std::pair<std::string, ScriptStep::Kind>>& StepKinds() {
 // The keys each kind of step takes, besides "comment" and "name".
 const std::set<std::string>& KeysOf(ScriptStep::Kind kind) {
   static const std::map<ScriptStep::Kind, std::set<std::string>> keys{
-      {ScriptStep::Kind::Down, {"down", "at"}}, {ScriptStep::Kind::Move, {"move", "to", "frames"}},
-      {ScriptStep::Kind::Up, {"up"}},           {ScriptStep::Kind::Tap, {"tap", "finger"}},
-      {ScriptStep::Kind::Press, {"press"}},     {ScriptStep::Kind::Wait, {"wait"}},
-      {ScriptStep::Kind::Frames, {"frames"}},   {ScriptStep::Kind::Scene, {"scene"}},
-      {ScriptStep::Kind::Expect, {"expect"}},   {ScriptStep::Kind::Together, {"together"}},
+      {ScriptStep::Kind::Down, {"down", "at"}},   {ScriptStep::Kind::Move, {"move", "to", "frames"}},
+      {ScriptStep::Kind::Up, {"up", "at"}},       {ScriptStep::Kind::Cancel, {"cancel", "at"}},
+      {ScriptStep::Kind::Tap, {"tap", "finger"}}, {ScriptStep::Kind::Press, {"press"}},
+      {ScriptStep::Kind::Wait, {"wait"}},         {ScriptStep::Kind::Frames, {"frames"}},
+      {ScriptStep::Kind::Scene, {"scene"}},       {ScriptStep::Kind::Expect, {"expect"}},
+      {ScriptStep::Kind::Together, {"together"}},
   };
   return keys.at(kind);
+}
+
+bool TakesPartInTogether(ScriptStep::Kind kind) {
+  using K = ScriptStep::Kind;
+  return kind == K::Down || kind == K::Move || kind == K::Up || kind == K::Cancel || kind == K::Scene;
 }
 
 std::string Listed(const std::set<std::string>& keys) {
@@ -119,14 +121,14 @@ class ScriptReader {
       }
     }
     if (!kind) {
-      problems_.Add(at, inTogether ? "a step inside together needs one of down, move, up"
-                                   : "a step needs one of down, move, up, tap, press, wait, frames, scene, "
-                                     "expect, together");
+      problems_.Add(at, inTogether ? "a step inside together needs one of down, move, up, cancel, scene"
+                                   : "a step needs one of down, move, up, cancel, tap, press, wait, frames, "
+                                     "scene, expect, together");
       return std::nullopt;
     }
-    if (inTogether && *kind != ScriptStep::Kind::Down && *kind != ScriptStep::Kind::Move &&
-        *kind != ScriptStep::Kind::Up) {
-      problems_.Add(at, "together takes downs, moves and ups of fingers, not a " + kindKey + " step");
+    if (inTogether && !TakesPartInTogether(*kind)) {
+      problems_.Add(at, "together takes downs, moves, ups and cancels of fingers and a scene load, not a " +
+                            kindKey + " step");
       return std::nullopt;
     }
     const std::size_t before = problems_.Count();
@@ -159,8 +161,13 @@ class ScriptReader {
         step.frames = v.contains("frames") ? ReadCount(v.at("frames"), at / "frames", 1) : 1;
         return;
       case ScriptStep::Kind::Up:
-        step.finger = ReadFinger(v.at("up"), at / "up");
+      case ScriptStep::Kind::Cancel: {
+        const char* key = step.kind == ScriptStep::Kind::Up ? "up" : "cancel";
+        step.finger = ReadFinger(v.at(key), at / key);
+        step.movesFirst = v.contains("at");
+        if (step.movesFirst) step.target = ReadTarget(v, "at", at);
         return;
+      }
       case ScriptStep::Kind::Tap:
         step.target = ReadTarget(v, "tap", at);
         step.finger = v.contains("finger") ? ReadFinger(v.at("finger"), at / "finger") : 0;
@@ -187,19 +194,26 @@ class ScriptReader {
     }
   }
 
-  // Steps of different fingers, applied in one frame. A finger may appear once: a down and an up
-  // of one finger in one frame would be a tap the platform never reports.
+  // Steps of different fingers, applied in one frame, and the scene load that frame begins with. A
+  // finger may appear once: a down and an up of one finger in one frame would be a tap the
+  // platform never reports in one frame.
   std::vector<ScriptStep> ReadTogether(const Json& value, const Where& at) {
     std::vector<ScriptStep> steps;
     if (!value.is_array() || value.empty()) {
-      problems_.Add(at, "must be a list of down, move and up steps, not " + value.dump());
+      problems_.Add(at, "must be a list of down, move, up, cancel and scene steps, not " + value.dump());
       return steps;
     }
     std::map<int, std::size_t> fingers;
+    std::optional<std::size_t> scene;
     for (std::size_t i = 0; i < value.size(); ++i) {
       std::optional<ScriptStep> step = ReadStep(value[i], at / i, true);
       if (!step) continue;
-      if (auto [other, isNew] = fingers.emplace(step->finger, i); !isNew)
+      if (step->kind == ScriptStep::Kind::Scene) {
+        if (scene)
+          problems_.Add(at / i, "a together loads one scene at most; step " + std::to_string(*scene) +
+                                    " loads one already");
+        scene = i;
+      } else if (auto [other, isNew] = fingers.emplace(step->finger, i); !isNew)
         problems_.Add(at / i, "finger " + std::to_string(step->finger) + " acts in step " +
                                   std::to_string(other->second) + " of this together already; a finger " +
                                   "does one thing in a frame");

@@ -21,6 +21,8 @@ const char* KindName(ScriptStep::Kind kind) {
       return "move";
     case ScriptStep::Kind::Up:
       return "up";
+    case ScriptStep::Kind::Cancel:
+      return "cancel";
     case ScriptStep::Kind::Tap:
       return "tap";
     case ScriptStep::Kind::Press:
@@ -77,7 +79,8 @@ bool ScriptPlayer::Step(const ScriptStep& step) {
     case ScriptStep::Kind::Move:
       return Move(step);
     case ScriptStep::Kind::Up:
-      return Up(step);
+    case ScriptStep::Kind::Cancel:
+      return EndTouch(step);
     case ScriptStep::Kind::Tap:
       return Tap(step);
     case ScriptStep::Kind::Press:
@@ -153,12 +156,26 @@ bool ScriptPlayer::Move(const ScriptStep& step) {
   return true;
 }
 
-bool ScriptPlayer::Up(const ScriptStep& step) {
+// An up lifts the finger; a cancel ends its touch as a platform does when it loses the finger
+// (the game hears no lift). Either may first move the finger in the same frame.
+bool ScriptPlayer::EndTouch(const ScriptStep& step) {
   if (!FingerFits(step)) return false;
-  session_.GetWorld().System<Input>().FingerUp(step.finger);
-  fingers_.erase(step.finger);
+  std::optional<Vec2> at;
+  if (step.movesFirst && !(at = ScreenPointOf(step))) return false;
+  Lift(step, at);
   Frames(1);
   return true;
+}
+
+void ScriptPlayer::Lift(const ScriptStep& step, std::optional<Vec2> at) {
+  Input& input = session_.GetWorld().System<Input>();
+  if (at) input.FingerMove(step.finger, *at);
+  if (step.kind == ScriptStep::Kind::Up) {
+    input.FingerUp(step.finger);
+  } else {
+    input.FingerCancel(step.finger);
+  }
+  fingers_.erase(step.finger);
 }
 
 bool ScriptPlayer::Tap(const ScriptStep& step) {
@@ -185,6 +202,13 @@ bool ScriptPlayer::Press(const ScriptStep& step) {
 }
 
 bool ScriptPlayer::Scene(const ScriptStep& step) {
+  if (!SceneLoads(step)) return false;
+  session_.GetWorld().Scenes().LoadScene(step.scene);
+  Frames(1);
+  return true;
+}
+
+bool ScriptPlayer::SceneLoads(const ScriptStep& step) {
   if (!session_.HasScene(step.scene))
     return Fail(step, Outcome::BadScript,
                 "the build has no scene with build index " + std::to_string(step.scene));
@@ -195,23 +219,26 @@ bool ScriptPlayer::Scene(const ScriptStep& step) {
     for (const std::string& line : problems.Texts()) text += "\n  " + line;
     return Fail(step, Outcome::BadScript, text);
   }
-  session_.GetWorld().Scenes().LoadScene(step.scene);
-  Frames(1);
   return true;
 }
 
 // Every finger's step is checked and its target found before any of them acts, so that a together
-// step that cannot be played leaves no finger half-moved. Downs and ups act in the first frame;
-// each move runs over its own frames, all starting in the first.
+// step that cannot be played leaves no finger half-moved. A scene load, downs, ups and cancels act
+// in the first frame (the load at its start, as the platform carries out a load asked for before
+// the frame); each move runs over its own frames, all starting in the first.
 bool ScriptPlayer::Together(const ScriptStep& step) {
+  using K = ScriptStep::Kind;
   std::vector<std::optional<Vec2>> targets;
   int frames = 1;
   for (const ScriptStep& part : step.together) {
-    if (!FingerFits(part)) return false;
-    targets.push_back(part.kind == ScriptStep::Kind::Up ? std::nullopt : ScreenPointOf(part));
-    if (part.kind != ScriptStep::Kind::Up && !targets.back()) return false;
-    if (part.kind == ScriptStep::Kind::Move) frames = std::max(frames, part.frames);
+    const bool pointed = part.kind == K::Down || part.kind == K::Move || part.movesFirst;
+    if (part.kind == K::Scene ? !SceneLoads(part) : !FingerFits(part)) return false;
+    targets.push_back(pointed ? ScreenPointOf(part) : std::nullopt);
+    if (pointed && !targets.back()) return false;
+    if (part.kind == K::Move) frames = std::max(frames, part.frames);
   }
+  for (const ScriptStep& part : step.together)
+    if (part.kind == K::Scene) session_.GetWorld().Scenes().LoadScene(part.scene);
   std::map<int, Vec2> from = fingers_;
   Input& input = session_.GetWorld().System<Input>();
   for (int frame = 1; frame <= frames; ++frame) {
@@ -220,9 +247,8 @@ bool ScriptPlayer::Together(const ScriptStep& step) {
       if (part.kind == ScriptStep::Kind::Down && frame == 1) {
         input.FingerDown(part.finger, *targets[i]);
         fingers_[part.finger] = *targets[i];
-      } else if (part.kind == ScriptStep::Kind::Up && frame == 1) {
-        input.FingerUp(part.finger);
-        fingers_.erase(part.finger);
+      } else if ((part.kind == ScriptStep::Kind::Up || part.kind == ScriptStep::Kind::Cancel) && frame == 1) {
+        Lift(part, targets[i]);
       } else if (part.kind == ScriptStep::Kind::Move && frame <= part.frames) {
         const float t = static_cast<float>(frame) / part.frames;
         const Vec2 at = from.at(part.finger) + (*targets[i] - from.at(part.finger)) * t;

@@ -3,7 +3,7 @@
 // the world sees what it did: down and up one frame each; move one frame per step of its
 // straight line; tap a down, a frame, an up and a frame; press one frame; scene the frame that
 // carries out the load; wait and frames as many frames as they say; together one frame, or as
-// many as its longest move. Expect runs no frame. Frames are 1/60 s of game time each.
+// many as its longest move; cancel one frame. Expect runs no frame. Frames are 1/60 s of game time each.
 //
 // A `played` expect counts what was played in the frame of the expect (the last frame run, with
 // what its step did just before it, such as a button press), or since the start of a named step.
@@ -40,10 +40,14 @@ class ScriptPlayer {
   bool Step(const ScriptStep& step);
   bool Down(const ScriptStep& step);
   bool Move(const ScriptStep& step);
-  bool Up(const ScriptStep& step);
+  bool EndTouch(const ScriptStep& step);  ///< an up or a cancel
+  /// Lifts or cancels the finger of an up or cancel step, moved to `at` first when given.
+  void Lift(const ScriptStep& step, std::optional<Vec2> at);
   bool Tap(const ScriptStep& step);
   bool Press(const ScriptStep& step);
   bool Scene(const ScriptStep& step);
+  /// Whether the scene of the step can be loaded; says why not when it cannot.
+  bool SceneLoads(const ScriptStep& step);
   bool Expect(const ScriptStep& step);
   bool Together(const ScriptStep& step);
   std::optional<Vec2> ScreenPointOf(const ScriptStep& step);

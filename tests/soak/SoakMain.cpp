@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -14,8 +15,10 @@
 #include "SoakInvariants.h"
 #include "SoakOptions.h"
 #include "SoakPlayer.h"
+#include "SoakScript.h"
 #include "SoakWorld.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/SceneBuild.h"
 #include "game/GameComponents.h"
@@ -68,6 +71,20 @@ std::filesystem::path DefaultBuild() {
   return source / "tests/soak/content/soakhouse";
 }
 
+// The failing episode as a runner script in the working folder, and how to play it; a line
+// saying so when the file cannot be written.
+void HandOnAsScript(const soak::EpisodeRecord& record, const std::string& build, uint64_t seed) {
+  const std::filesystem::path file = std::filesystem::absolute("soak-seed" + std::to_string(seed) + ".json");
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out << record.ScriptText();
+  out.close();
+  if (!out) {
+    std::cerr << "  (the runner script " << file.string() << " could not be written)\n";
+    return;
+  }
+  std::cerr << "  as a runner script: " << record.RunnerCommand(build, file.string()) << "\n";
+}
+
 struct Totals {
   int episodes = 0;
   long long frames = 0;
@@ -86,7 +103,9 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
   soak::SoakPlayer player(world, loads, seed);
   soak::SoakInvariants invariants(world, loads);
   const std::string replay = "dh_soak --build " + buildShown + " --seed " + std::to_string(seed);
-  const std::vector<std::string> problems = world.Scenes().LoadNow(player.FirstScene());
+  const int firstScene = player.FirstScene();
+  soak::EpisodeRecord record(player.ScreenSize(), firstScene, seed);
+  const std::vector<std::string> problems = world.Scenes().LoadNow(firstScene);
   if (!problems.empty()) {
     std::cerr << "soak: the build's first scene does not load (" << replay << "):\n";
     for (const std::string& p : problems) std::cerr << "  " << p << "\n";
@@ -100,6 +119,7 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     played = frame;
     player.BeforeFrame();
     world.Frame(1.0 / 60.0);
+    record.NoteFrame(world.System<dh::Input>().Touches(), player.SceneAsked());
     const std::string broken = invariants.Check();
     for (const std::string& fault : invariants.TakeKnownFaults())
       std::cerr << "soak: known fault in episode seed " << seed << " at frame " << frame << ": " << fault
@@ -107,6 +127,7 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     if (!broken.empty()) {
       std::cerr << "soak: FAILED in episode seed " << seed << " at frame " << frame << ": " << broken
                 << "\n  replay: " << replay << " --frames " << frame << "\n";
+      HandOnAsScript(record, buildShown, seed);
       return false;
     }
   }

@@ -75,6 +75,7 @@ void SoakPlayer::RefreshTargets() {
 }
 
 void SoakPlayer::BeforeFrame() {
+  sceneAsked_.reset();
   RefreshTargets();
   for (int id = 0; id < kFingers; ++id) PlayFinger(id);
   if (Chance(kTap)) QuickTap();
@@ -160,7 +161,8 @@ void SoakPlayer::PressAButton() {
 
 void SoakPlayer::MaybeChangeScene() {
   if (scenes_.empty() || world_.Scenes().LoadPending() || !Chance(kSceneChange)) return;
-  world_.Scenes().LoadScene(scenes_[Below(static_cast<int>(scenes_.size()))]);
+  sceneAsked_ = scenes_[Below(static_cast<int>(scenes_.size()))];
+  world_.Scenes().LoadScene(*sceneAsked_);
 }
 
 SoakPlayer::Kind SoakPlayer::AnyKind() {

@@ -5,6 +5,7 @@
 // Everything it does follows from its seed, so an episode plays the same way every time.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <vector>
 
@@ -31,6 +32,8 @@ class SoakPlayer {
   int FirstScene();
   /// Injects this frame's input and sometimes asks for a scene load.
   void BeforeFrame();
+  /// The build index of the load asked for by the last BeforeFrame, if it asked for one.
+  std::optional<int> SceneAsked() const { return sceneAsked_; }
 
   static constexpr int kFingers = 10;
 
@@ -70,6 +73,7 @@ class SoakPlayer {
   std::vector<int> scenes_;  ///< build indices that have a scene
   int framesSinceRefresh_ = 1 << 30;
   int loadsSeen_ = -1;
+  std::optional<int> sceneAsked_;
 };
 
 }  // namespace soak

@@ -72,7 +72,8 @@ TEST(ScriptParserTest, ReadsEveryKindOfStep) {
 
 TEST(ScriptParserTest, ReadsTogetherStepsNamesAndPlayedExpects) {
   const auto parsed = ParseScript(R"({"steps": [
-    {"together": [{"down": 12, "at": [0, 0]}, {"move": -4, "to": "bed", "frames": 3}, {"up": 0, "comment": "c"}],
+    {"together": [{"down": 12, "at": [0, 0]}, {"move": -4, "to": "bed", "frames": 3}, {"up": 0, "comment": "c"},
+                  {"cancel": 3}, {"scene": 2}],
      "name": "hands"},
     {"expect": {"object": "bin", "played": "sound"}},
     {"expect": {"object": "bin", "played": {"sound": "lid"}, "since": "hands", "times": 0}},
@@ -86,13 +87,17 @@ TEST(ScriptParserTest, ReadsTogetherStepsNamesAndPlayedExpects) {
   ASSERT_EQ(s.size(), 6u);
   EXPECT_EQ(s[0].kind, ScriptStep::Kind::Together);
   EXPECT_EQ(s[0].name, "hands");
-  ASSERT_EQ(s[0].together.size(), 3u);
+  ASSERT_EQ(s[0].together.size(), 5u);
   EXPECT_EQ(s[0].together[0].finger, 12) << "finger ids outside 0-9 reach the game";
   EXPECT_EQ(s[0].together[1].finger, -4);
   EXPECT_EQ(s[0].together[1].frames, 3);
   EXPECT_EQ(s[0].together[1].target.path, "bed");
   EXPECT_EQ(s[0].together[2].kind, ScriptStep::Kind::Up);
   EXPECT_EQ(s[0].together[2].where.pointer, "/steps/0/together/2");
+  EXPECT_EQ(s[0].together[3].kind, ScriptStep::Kind::Cancel);
+  EXPECT_EQ(s[0].together[3].finger, 3);
+  EXPECT_EQ(s[0].together[4].kind, ScriptStep::Kind::Scene);
+  EXPECT_EQ(s[0].together[4].scene, 2);
 
   using dh::app::PlayedKind;
   const auto& e = [&](std::size_t i) -> const ScriptExpect& { return s[i].expect; };
@@ -177,18 +182,25 @@ TEST(ScriptParserTest, ReportsEachMistakeAtItsPlace) {
        "unknown key 'colour'"},
       // Together.
       {R"({"steps": [{"together": {"down": 0, "at": [0, 0]}}]})", "/steps/0/together",
-       "must be a list of down, move and up steps"},
-      {R"({"steps": [{"together": []}]})", "/steps/0/together", "must be a list of down, move and up steps"},
+       "must be a list of down, move, up, cancel and scene steps"},
+      {R"({"steps": [{"together": []}]})", "/steps/0/together", "must be a list of down, move, up"},
       {R"({"steps": [{"together": [{"tap": [0, 0]}]}]})", "/steps/0/together/0",
-       "together takes downs, moves and ups of fingers, not a tap step"},
+       "together takes downs, moves, ups and cancels of fingers and a scene load, not a tap step"},
+      {R"({"steps": [{"together": [{"scene": 1}, {"up": 0}, {"scene": 2}]}]})", "/steps/0/together/2",
+       "a together loads one scene at most; step 0 loads one already"},
+      {R"({"steps": [{"together": [{"cancel": 0}, {"up": 0}]}]})", "/steps/0/together/1",
+       "finger 0 acts in step 0 of this together already"},
+      {R"({"steps": [{"cancel": "all"}]})", "/steps/0/cancel", "must be a finger id"},
       {R"({"steps": [{"together": [{"jump": 1}]}]})", "/steps/0/together/0",
        "a step inside together needs one of down, move, up"},
       {R"({"steps": [{"together": [{"down": 2, "at": [0, 0]}, {"up": 2}]}]})", "/steps/0/together/1",
        "finger 2 acts in step 0 of this together already"},
       {R"({"steps": [{"together": [{"up": 1, "name": "lift"}]}]})", "/steps/0/together/0/name",
        "a step inside together has no name of its own"},
-      {R"({"steps": [{"together": [{"up": 1, "at": [0, 0]}]}]})", "/steps/0/together/0/at",
-       "unknown key 'at' in a up step"},
+      {R"({"steps": [{"together": [{"up": 1, "to": [0, 0]}]}]})", "/steps/0/together/0/to",
+       "unknown key 'to' in a up step; it takes at, up"},
+      {R"({"steps": [{"up": 1, "at": "  "}, {"cancel": 1, "at": []}]})", "/steps/1/at",
+       "must be an object's id path, a world point"},
       {R"({"steps": [{"together": [{"move": 1, "to": [0, 0], "frames": 0}]}]})", "/steps/0/together/0/frames",
        "must be a number of frames"},
       // Names and played expects.

@@ -172,6 +172,34 @@ TEST_F(ScriptPlayerTest, TogetherActsWithEveryFingerInTheSameFrame) {
                   }));
 }
 
+// A cancel is its own phase, a lift the game never hears as one; a load in a together comes first
+// in its frame, so the fingers of that frame already touch the new scene.
+TEST_F(ScriptPlayerTest, CancelsAndScenesInATogether) {
+  ASSERT_EQ(Play(R"([{"together": [{"down": 0, "at": "bed"}, {"down": 1, "at": "bed"}]},
+                     {"together": [{"cancel": 0}, {"up": 1, "at": [0, 0], "comment": "moved as it lifts"}]},
+                     {"down": 0, "at": "bed"}, {"cancel": 0, "at": {"screen": [5, 6]}}])"),
+            ScriptPlayer::Outcome::Done);
+  using P = dh::TouchPhase;
+  std::vector<std::tuple<int, P, dh::Vec2>> seen;
+  for (const dh::Touch& t : bedNotes->touches) seen.emplace_back(t.fingerId, t.phase, t.position);
+  EXPECT_EQ(seen, (std::vector<std::tuple<int, P, dh::Vec2>>{{0, P::Began, {100, 60}},
+                                                             {1, P::Began, {100, 60}},
+                                                             {0, P::Canceled, {100, 60}},
+                                                             {1, P::Ended, {160, 100}},
+                                                             {0, P::Began, {100, 60}},
+                                                             {0, P::Canceled, {5, 6}}}));
+
+  ASSERT_EQ(Play(R"([{"together": [{"down": 3, "at": {"screen": [180, 120]}}, {"scene": 1}]},
+                     {"expect": {"object": "tree", "active": true}}])"),
+            ScriptPlayer::Outcome::Done);
+  EXPECT_EQ(player->FramesRun(), 1);
+  EXPECT_EQ(Find("bed"), nullptr);
+  const auto& touches = session->GetWorld().System<dh::Input>().Touches();
+  ASSERT_EQ(touches.size(), 1u) << "the finger went down in the frame of the load";
+  EXPECT_EQ(touches[0].fingerId, 3);
+  EXPECT_EQ(touches[0].phase, P::Began);
+}
+
 // Ids as a platform may report them: the runner passes every whole number on, the game decides.
 TEST_F(ScriptPlayerTest, FingerIdsOutsideTheTenReachTheWorld) {
   ASSERT_EQ(Play(R"([{"together": [{"down": 12, "at": [0, 0]}, {"down": -3, "at": "bed"}]},
