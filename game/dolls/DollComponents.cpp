@@ -9,6 +9,9 @@
 #include "game/dolls/Doll_Mouth.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/Doll_Sleeve.h"
+#include "game/dolls/ENV_Bathtub.h"
+#include "game/dolls/ENV_Bed.h"
+#include "game/dolls/ENV_Car.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/dolls/ENV_FloorMask.h"
 #include "game/dolls/ENV_Seat.h"
@@ -30,6 +33,9 @@ void RegisterDollComponents(dh::ComponentRegistry& registry) {
   registry.Register<Doll_Mouth>();
   registry.Register<Doll_Persistence>();
   registry.Register<Doll_Sleeve>();
+  registry.Register<ENV_Bathtub>();
+  registry.Register<ENV_Bed>();
+  registry.Register<ENV_Car>();
   registry.Register<ENV_FloorCollider>();
   registry.Register<ENV_FloorMask>();
   registry.Register<ENV_Seat>();

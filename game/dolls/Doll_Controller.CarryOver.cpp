@@ -49,17 +49,7 @@ void Doll_Controller::DollInCDOnSceneChange() {
 // Upright, without blanket, body and arms shown; the bed and its record are left as they are, so
 // that the doll is tucked in again when its scene comes back.
 void Doll_Controller::WakeInTheDrawer() {
-  transform().SetRotation(transform().Rotation() +
-                          (newBedDirection == kBedFacingRight ? kBedTurn : -kBedTurn));
-  if (dh::GameObject* blanket = myBlanket.Get()) blanket->SetActive(false);
-  Doll_Body* body = myBody.Get();
-  if (body) body->gameObject().SetActive(true);
-  if (dh::GameObject* arm = myRightArm.Get()) arm->SetActive(!(body && body->isWearingCast));
-  if (dh::GameObject* arm = myLeftArm.Get()) arm->SetActive(true);
-  if (Doll_Head* head = myHead.Get()) head->CloseEyes(false);
-  dollIsSleeping = false;
-  if (Doll_Face* face = myFace.Get()) face->SleepyTime(false, newBedDirection);
-  if (Doll_Head* head = myHead.Get()) head->SleepyTime(false, newBedDirection);
+  WakeUp();
 }
 
 // A trolley the doll was pushing goes back among the loose props before the doll moves, so that

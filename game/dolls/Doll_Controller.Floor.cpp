@@ -22,6 +22,9 @@ constexpr float kTrolleyStandingHeight = 2.6f;  // while pushing the trolley the
 void Doll_Controller::SetFloorLayer(int CollisionMask) {
   using Mask = ENV_FloorCollider::FloorCollidesWith;
   if (isSelected) return;
+  // A doll at rest on its seat or in bed stays there when its foot meets a floor (as it does after
+  // a scene load, with the doll put back in place).
+  if (dollIsSleeping || SeatedOnItsSeat()) return;
   if (CollisionMask == static_cast<int>(Mask::Prop)) {
     LetFall();
     return;

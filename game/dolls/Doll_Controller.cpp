@@ -114,6 +114,10 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
   r.field("currentMousePositionInWorldSpace", currentMousePositionInWorldSpace);
   r.field("CameraCollider", CameraCollider);
   r.method("ChangeFaceColourBack", &Doll_Controller::ChangeFaceColourBack);
+  r.method("ResetDollInBed", &Doll_Controller::ResetDollInBed);
+  r.method("RemoveDollFromBed", &Doll_Controller::RemoveDollFromBed);
+  r.method("RemoveDollFromCar", &Doll_Controller::RemoveDollFromCar);
+  r.method("RemoveDollFromChair", &Doll_Controller::RemoveDollFromChair);
 }
 
 // ---- lifecycle ----
@@ -134,6 +138,7 @@ void Doll_Controller::Awake() {
 
 void Doll_Controller::Start() {
   if (Doll_Body* body = myBody.Get()) body->currentOutfitIndex = currentCostume;
+  CheckIfDollIsSleeping(OnBed, BedTransform.Get());
 }
 
 void Doll_Controller::OnEnable() {
@@ -147,6 +152,7 @@ void Doll_Controller::OnDisable() {
 // ---- touch ----
 
 void Doll_Controller::OnTouchBegan() {
+  FinishBedMove();
   isOnStaircase = false;
   PlaySound();
   isSelected = true;
@@ -158,7 +164,11 @@ void Doll_Controller::OnTouchBegan() {
   SetSortingLayerName(std::string(SortingLayer::kSelected));
   if (Doll_Body* body = myBody.Get()) body->DollHasBeenSeated(false);
   gameObject().SetParent(nullptr, true);
+  if (dollIsSleeping) PutDollToBed(false, BedTransform.Get());
   if (overCharacterDrawer) OnBed = false;
+  // Out of bed now, whichever way it got there: no record may keep naming the doll (a bed of
+  // another scene, or a bed the doll left while it was not asleep).
+  RemoveDollFromBed();
 }
 
 void Doll_Controller::OnTouchEnded() {
@@ -169,10 +179,14 @@ void Doll_Controller::OnTouchEnded() {
   } else {
     currentLevel = world().Scenes().ActiveSceneIndex();
     isInCD = false;
+    if (OnBed && !BedTransform) RemoveDollFromBed();
+    if (inCar && !ChairTransform) RemoveDollFromCar();
   }
   transform().SetLocalScale(OriginalScale);
   if (!collidingWithFloor) LetFall();
   SetFloorLayer(FloorCollisionEnum);
+  CheckIfDollIsSeated(OnChair, ChairTransform.Get());
+  CheckIfDollIsSleeping(OnBed, BedTransform.Get());
   if (!isShopDoll)
     if (CharacterDrawerSlotPart* slot = myCDSlot_Component.Get())
       if (CharacterDrawerTabPart* tab = myCDTab_Component.Get())

@@ -34,6 +34,7 @@ class Doll_Body;
 class Doll_Face;
 class Doll_Head;
 class Doll_Persistence;
+class ENV_Seat;
 
 /// Lets a finger pick a doll up and carry it; on release the doll settles, sits, sleeps or is stored.
 class Doll_Controller : public dh::Component {
@@ -181,6 +182,26 @@ class Doll_Controller : public dh::Component {
   /// Stops pushing the trolley, and the trolley goes back among the loose props.
   void LetGoOfTrolley();
 
+  /// On release over a seat (`chairTransform`, the seat trigger last entered): sits on it when it is
+  /// free or already this doll's; released elsewhere, frees the seat if it was this doll's.
+  void CheckIfDollIsSeated(bool overChairCollider, dh::GameObject* chairTransform);
+  /// On release over a bed, and before the doll's first frame: goes to bed when it is free; released
+  /// elsewhere, frees the bed if it was this doll's.
+  void CheckIfDollIsSleeping(bool overBedCollider, dh::GameObject* bedTransform);
+  /// Puts the doll into the bed (true), gliding there and turning on its side, or takes it out and
+  /// wakes it (false).
+  void PutDollToBed(bool putToBed, dh::GameObject* bedTransform);
+  /// The sleeping look again after a scene load, where the carry-over has put the doll.
+  void ResetDollInBed();
+  /// Clears the bed record that names this doll, if any.
+  void RemoveDollFromBed();
+  /// The doll is out of its car: clears the car flags and the car seat that names it.
+  void RemoveDollFromCar();
+  void RemoveDollFromChair();
+  /// Glides into a bed over `overTime` seconds, turning to `targetRotation` degrees, and is tucked in
+  /// at the end; the doll's collider is off on the way.
+  dh::Routine MoveAndRotateDoll(dh::Vec3 source, dh::Vec3 target, float overTime, float targetRotation);
+
   void ChangeFurColour(dh::Color newColour);
   void ChangeFaceColour(dh::Color newColour);
   void ChangeFaceColourBack();
@@ -188,6 +209,19 @@ class Doll_Controller : public dh::Component {
   void UpdateHeldPropStatus(int pawSide, bool isHoldingProp, bool propIsUnpurchased);
 
  private:
+  struct BedMove {
+    dh::RoutineHandle routine;
+    dh::Vec3 target;
+    float rotation = 0;
+  };
+  bool SeatedOnItsSeat() const;
+  void TakeSeat(ENV_Seat& seat);
+  void LeaveOtherSeat(const ENV_Seat& seat);
+  void FinishBedMove();
+  void ArriveInBed(dh::Vec3 target, float rotation);
+  void TuckIn();
+  void WakeUp();
+  void RecordRestingPlace();
   void SettleOnLevel(const FloorLevels::DollFloor& floor, float height);
   bool MayStandOn(FloorLevels::DollLevelKind kind) const;
   void SettleWith(const std::string& sortingLayer, float depthBase, float heightOffset);
@@ -200,5 +234,7 @@ class Doll_Controller : public dh::Component {
   void WakeInTheDrawer();
 
   FrontOrder frontOrder_;
+  BedMove bedMove_;
+  dh::Ref<ENV_Seat> lastSeat_;  // the seat this doll last sat on
   EdgeScrollEvents edgeScroll_;
 };

@@ -175,8 +175,7 @@ void Doll_Persistence::Place(Doll_Controller& doll) {
 // still names it (and, in the house, whenever it still lies over a bed).
 void Doll_Persistence::TuckInIfABedNamesIt(Doll_Controller& doll, bool onBed) {
   if (!onBed && !NamedByABedRecord(doll.dollID)) return;
-  if (dh::SortingGroup* group = doll.mySortingGroup.Get())
-    group->sortingLayerName = std::string(SortingLayer::kHiddenDoll);
+  doll.ResetDollInBed();
 }
 
 void Doll_Persistence::SitInArrivedCar(Doll_Controller& doll, int build) {

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "game/core/BagUnpacking.h"
-#include "game/core/BathtubTap.h"
+#include "game/dolls/ENV_Bathtub.h"
 #include "game/input/InputHooks.h"
 #include "game/input/Tap_Controller.h"
 #include "game/props/ENV_Bin.h"
@@ -53,8 +53,8 @@ const std::array kRoutes = {
     DH_ROUTE(triggerWindow, ENV_Window, NotYetBuilt, nullptr),
     DH_ROUTE(triggerSE, ENV_SE, NotYetBuilt, nullptr),
     DH_ROUTE(triggerDoubleDoor, ENV_DoubleDoor, NotYetBuilt, nullptr),
-    DH_ROUTE(triggerBathtub, ENV_Bathtub, OnParent<BathtubTap>,
-             (Call<BathtubTap, &BathtubTap::ActivateBathtub>)),
+    DH_ROUTE(triggerBathtub, ENV_Bathtub, OnParent<ENV_Bathtub>,
+             (Call<ENV_Bathtub, &ENV_Bathtub::ActivateBathtub>)),
     DH_ROUTE(triggerToiletPaper, ENV_ToiletRollHolder, NotYetBuilt, nullptr),
     DH_ROUTE(triggerOpenBag, Prop_ShoppingBag, OnParent<BagUnpacking>,
              (Call<BagUnpacking, &BagUnpacking::RemoveItemsFromBag>)),

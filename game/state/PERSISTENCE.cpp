@@ -32,6 +32,37 @@ void PERSISTENCE::ReflectInterfaceAndMachine(dh::Reflector& r) {
   DH_REFLECT(WashingMachine);
 }
 
+std::optional<PERSISTENCE::BedRecord> PERSISTENCE::Bed(int bedNumber) {
+  switch (bedNumber) {
+    case 1:
+      return BedRecord{isOccupiedBed01, dollInBed01, transformBed01};
+    case 2:
+      return BedRecord{isOccupiedBed02, dollInBed02, transformBed02};
+    case 3:
+      return BedRecord{isOccupiedBed03, dollInBed03, transformBed03};
+    case 4:
+      return BedRecord{isOccupiedBed04, dollInBed04, transformBed04};
+    case 5:
+      return BedRecord{isOccupiedBed05, dollInBed05, transformBed05};
+    case 6:
+      return BedRecord{isOccupiedBed06, dollInBed06, transformBed06};
+    case 7:
+      return BedRecord{isOccupiedBed07, dollInBed07, transformBed07};
+    case 8:
+      return BedRecord{isOccupiedBed08, dollInBed08, transformBed08};
+    case 9:
+      return BedRecord{isOccupiedBed09, dollInBed09, transformBed09};
+    default:
+      return std::nullopt;
+  }
+}
+
+int* PERSISTENCE::DollInCarSeat(int carSeat) {
+  int* seats[] = {&dollInCarSeat01, &dollInCarSeat02, &dollInCarSeat03,
+                  &dollInCarSeat04, &dollInCarSeat05, &dollInCarSeat06};
+  return carSeat >= 1 && carSeat <= kCarSeats ? seats[carSeat - 1] : nullptr;
+}
+
 void PERSISTENCE::ReflectBedsAndCars(dh::Reflector& r) {
   DH_REFLECT(isOccupiedBed01);
   DH_REFLECT(isOccupiedBed02);

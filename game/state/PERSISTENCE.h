@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -108,6 +109,30 @@ class PERSISTENCE : public dh::Component {
   dh::Ref<dh::GameObject> firstTicket, secondTicket, thirdTicket, fourthTicket, fifthTicket, sixthTicket;
   int printerCounter = 0;
   dh::Ref<dh::GameObject> firstDoc, secondDoc, thirdDoc, fourthDoc, fifthDoc, sixthDoc;
+
+  /// Bed record `bedNumber` (1 .. 9): whether a doll is recorded there, its dollID (0 when
+  /// cleared), and the bed's object in the current scene.
+  struct BedRecord {
+    bool& isOccupied;
+    int& dollInBed;
+    dh::Ref<dh::GameObject>& transformBed;
+
+    bool IsOccupiedBy(int dollID) const { return isOccupied && dollInBed == dollID; }
+    void Set(int dollID) {
+      dollInBed = dollID;
+      isOccupied = true;
+    }
+    void Clear() {
+      dollInBed = 0;
+      isOccupied = false;
+    }
+  };
+  /// The record of bed `bedNumber`, or nothing for a number outside 1 .. 9.
+  std::optional<BedRecord> Bed(int bedNumber);
+  /// The dollID recorded on car seat `carSeat` (1 .. 6), or null for another number.
+  int* DollInCarSeat(int carSeat);
+  static constexpr int kBeds = 9;
+  static constexpr int kCarSeats = 6;
 
   void Reflect(dh::Reflector& r) override;
   void Awake() override;

@@ -175,6 +175,36 @@ PERSISTENCE* DollScene::AddPlayState() {
   return state;
 }
 
+ENV_Seat* DollScene::AddSeat(dh::Vec3 position, dh::Vec2 seatPosition, dh::Vec2 size) {
+  dh::GameObject* object = gametest::AddTrigger(world, "Seat", std::string(Tag::kChair), 0, position, size);
+  auto* seat = object->AddComponent<ENV_Seat>();
+  seat->seatPosition = seatPosition;
+  return seat;
+}
+
+ENV_Bed* DollScene::AddBed(int bedNumber, dh::Vec3 position, dh::Vec2 bedPosition,
+                           ENV_Bed::bedDirection direction, ENV_Bed::blanketColour colour) {
+  dh::GameObject* object = world.CreateObject("Bed " + std::to_string(bedNumber));
+  object->tag = std::string(Tag::kBed);
+  object->transform.SetPosition(position);
+  AddTriggerBox(*object, {3, 1.2f});
+  auto* bed = object->AddComponent<ENV_Bed>();
+  bed->bedNumber = bedNumber;
+  bed->bedPosition = bedPosition;
+  bed->thisBedDirection = direction;
+  bed->thisBlanketColour = colour;
+  bed->OrderInBed = 40 + bedNumber;
+  world.Awaken(object);
+  return bed;
+}
+
+void DollScene::Carry(TestDoll& t, dh::Vec3 to) {
+  t.doll->OnTouchBegan();
+  t.doll->transform().SetPosition(to);
+  Steps(1);
+  t.doll->OnTouchEnded();
+}
+
 dh::GameObject* DollScene::AddArea(const std::string& tag, dh::Vec3 position, dh::Vec2 size, int layer) {
   return gametest::AddTrigger(world, tag, tag, layer, position, size);
 }

@@ -21,7 +21,9 @@
 #include "game/dolls/Doll_Mouth.h"
 #include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/Doll_Sleeve.h"
+#include "game/dolls/ENV_Bed.h"
 #include "game/dolls/ENV_FloorCollider.h"
+#include "game/dolls/ENV_Seat.h"
 #include "game/state/PERSISTENCE.h"
 #include "tests/game/GameTestKit.h"
 
@@ -95,6 +97,14 @@ class DollScene {
   /// A play state with outfits 0 (plain, fur shows), 1 (a cape) and 2 (a cast); pictures are named
   /// "standing 1", "sitting 1", "straight sleeve 1", "bent sleeve 1", "cape 1" and so on.
   PERSISTENCE* AddPlayState();
+  /// A seat trigger ("Chair") at `position` that seats its occupant at `seatPosition`.
+  ENV_Seat* AddSeat(dh::Vec3 position, dh::Vec2 seatPosition, dh::Vec2 size = {1, 1});
+  /// A bed trigger ("Bed") at `position` that lays its sleeper at `bedPosition`.
+  ENV_Bed* AddBed(int bedNumber, dh::Vec3 position, dh::Vec2 bedPosition,
+                  ENV_Bed::bedDirection direction = ENV_Bed::bedDirection::right,
+                  ENV_Bed::blanketColour colour = ENV_Bed::blanketColour::green);
+  /// Picks the doll up, carries it to `to` (one physics step there), and lets it go.
+  void Carry(TestDoll& t, dh::Vec3 to);
   /// A static trigger with a tag and no component.
   dh::GameObject* AddArea(const std::string& tag, dh::Vec3 position, dh::Vec2 size, int layer = 0);
   /// How many log lines read exactly `line`.

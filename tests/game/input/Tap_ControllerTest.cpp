@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "game/core/BathtubTap.h"
+#include "game/dolls/ENV_Bathtub.h"
 #include "game/input/InputHooks.h"
 #include "game/props/ENV_Bin.h"
 #include "tests/game/fixtures/FixtureScene.h"
@@ -28,12 +28,6 @@ class UI_CharacterDrawer_Tab : public dh::Component, public DrawerTabHook {
   DH_COMPONENT(UI_CharacterDrawer_Tab)
   Calls* calls = nullptr;
   void ShowPanel() override { calls->push_back("ShowPanel"); }
-};
-
-class Bathtub : public dh::Component, public BathtubTap {
-  DH_COMPONENT(Bathtub)
-  Calls* calls = nullptr;
-  void ActivateBathtub() override { calls->push_back("ActivateBathtub"); }
 };
 
 namespace {
@@ -90,12 +84,12 @@ TEST_F(TapControllerTest, OfTwoFlagsTheFirstInTableOrderActs) {
 
 TEST_F(TapControllerTest, ADoorLikeFixtureIsFoundOnAnAncestor) {
   dh::GameObject* tub = world.CreateObject("tub");
-  tub->AddComponent<Bathtub>()->calls = &calls;
+  auto* bathtub = tub->AddComponent<ENV_Bathtub>();
   dh::GameObject* tap = Tappable("tap", {0, 0, 0}, world.CreateObject("pipes", tub));
   TapWith(*tap, &Tap_Controller::triggerBathtub);
   Start();
   TapAt({0, 0});
-  EXPECT_EQ(calls, Calls{"ActivateBathtub"});
+  EXPECT_TRUE(bathtub->bathtubIsActive);
 }
 
 TEST_F(TapControllerTest, ASelfFixtureOnTheParentIsNotFound) {
