@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
-  clang libclang-rt-14-dev            # fuzzing and the sanitizer build with clang
+  clang libclang-rt-14-dev            # fuzzing, the sanitizer build and the second compiler
+  clang-format                        # the format gate
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core

@@ -14,6 +14,8 @@
 // step, each re-checked against its contact's generation so that a handler that ends a contact
 // (by disabling, destroying, deactivating or unsimulating) cancels what was still queued for it.
 // Ends caused by such a change are delivered at once, to the parties that heard the begin.
+// A collider that comes under another body (its object reparented) ends its contacts, which the old
+// body's object heard begin, and begins them anew with the new one.
 // While a scene unload destroys the old scene, a survivor is not told of its contacts with what
 // goes (DeliverEnded): run-wide objects keep what they knew of the old scene until the new one
 // has loaded.

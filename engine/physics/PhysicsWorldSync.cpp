@@ -65,7 +65,11 @@ void PhysicsWorld::ResolveBody(int32_t id) {
   if (p.resolved && p.body >= 0 && p.collider->gameObject().IsChildOf(bodies_[p.body].object)) return;
   p.resolved = true;
   Rigidbody2D* body = p.collider->AttachedRigidbody();
-  AttachToBody(id, body ? BodySlotOf(*body) : -1);
+  const int32_t slot = body ? BodySlotOf(*body) : -1;
+  // Events go to the body's object too: the old one heard the begins, so they end there, and the
+  // pairs begin anew with the new body when the proxy re-tests.
+  if (slot != p.body) EndContactsOf(id, stepEnded_);
+  AttachToBody(id, slot);
   if (body && body->slot_ >= 0 && !bodies_[body->slot_].effective && body->simulated &&
       body->IsActiveAndEnabled())
     SetBodyEffective(body->slot_, true, false);

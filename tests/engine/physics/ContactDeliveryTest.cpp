@@ -118,6 +118,24 @@ TEST_F(HandlerChanges, ReparentingInAHandlerMovesTheColliderToTheNewBody) {
   EXPECT_EQ(std::count(seen.begin(), seen.end(), "loose enter holder"), 0) << "one body now";
 }
 
+// A body-less collider that touches a body is then reparented under another body: the old parties
+// heard the begin, so they hear the end, and the new body's object hears the pair begin before it
+// hears any stay.
+TEST_F(HandlerChanges, AColliderThatComesUnderAnotherBodyEndsItsContactsAndBeginsThemAnew) {
+  GameObject* holder = Box("holder", {20, 0}, {1, 1}, true, BodyKind::Kinematic);
+  GameObject* loose = Object("loose", {-2, 3.5f});  // touches a, which waits above the floor
+  AddBox(loose, {0.5f, 0.5f});
+  world.Awaken(loose);
+  Step();
+  ASSERT_EQ(Take(), (Events{"a enter loose", "loose enter a"}));
+  loose->SetParent(holder, true);  // stays where it is
+  Step();
+  EXPECT_EQ(Take(),
+            (Events{"a exit loose", "loose exit a", "a enter loose", "loose enter a", "holder enter a"}));
+  Step();
+  EXPECT_EQ(Take(), (Events{"a stay loose", "loose stay a", "holder stay a"}));
+}
+
 // Handlers pull colliders out, destroy objects, move and reparent them at random while contacts
 // are delivered. Whatever they do, each listener hears every pair as enter, stays, exit, and
 // nothing once destroyed (the recorder checks that).
@@ -127,7 +145,13 @@ TEST(ContactDeliveryChaos, EveryPairHearsACoherentSequence) {
   // Weak references: destroying an object also frees its children at the end of the frame.
   std::vector<Ref<GameObject>> objects;
   Random& random = world.GetRandom();
-  auto position = [&] { return Vec3(random.Range(0, 8) * 0.5f, random.Range(0, 4) * 0.5f, 0); };
+  // Drawn one after the other: the order in which a call's arguments are evaluated is up to the
+  // compiler, and the scene must be the same whichever builds it.
+  auto position = [&] {
+    const float x = random.Range(0, 8) * 0.5f;
+    const float y = random.Range(0, 4) * 0.5f;
+    return Vec3(x, y, 0);
+  };
   for (int i = 0; i < 24; ++i) {
     GameObject* o = world.CreateObject("o" + std::to_string(i));
     o->transform.SetPosition(position());

@@ -9,8 +9,8 @@ namespace {
 TEST(FieldCatalogueTest, ListsEveryTypeWithItsFieldsValuesAndDefaults) {
   std::string text = dh::FieldCatalogue(scenetest::TestRegistry());
   const char* expected[] = {
-      "## Asset: picture (table \"pictures\" in build.json)\n\n| field | value | default |\n|---|---|---|\n"
-      "| `file` | text | `\"\"` |\n| `color` | colour | `\"#ffffff\"` |\n",
+      ("## Asset: picture (table \"pictures\" in build.json)\n\n| field | value | default |\n|---|---|---|\n"
+       "| `file` | text | `\"\"` |\n| `color` | colour | `\"#ffffff\"` |\n"),
       "## Bulb\n\n| field | value | default |\n|---|---|---|\n| `watts` | whole number | `40` |\n",
       "| `radius` | number | `0.5` |\n",
       "| `size` | [x, y] | `[1.0,1.0]` |\n",
