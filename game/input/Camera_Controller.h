@@ -27,7 +27,7 @@ class Camera_Controller : public dh::Component, public DrivenCar {
 
   inline static dh::PerRun<dh::Ref<Camera_Controller>> instance;
 
-  paintColour CarColour = paintColour::yellow;  ///< the car last driven
+  paintColour CarColour = paintColour::yellow;                   ///< the car last driven
   int lastScene = 0, thisScene = 0;                              ///< build indices
   dh::Vec3 cameraPosScene01_Elevators;                           ///< arriving at scene 1 from scene 2 or 4
   dh::Vec3 cameraPosScene01_RedCar, cameraPosScene01_YellowCar;  ///< arriving at 1 from 3
