@@ -22,18 +22,11 @@ std::vector<Audio::Audible> Audio::AudibleNow() const {
 }
 
 void Audio::Add(AudioSource& source) {
-  if (source.registryIndex_ >= 0) return;
-  source.registryIndex_ = static_cast<int>(sources_.size());
-  sources_.push_back(&source);
+  sources_.Add(source);
 }
 
 void Audio::Remove(AudioSource& source) {
-  const int i = source.registryIndex_;
-  if (i < 0) return;
-  sources_[i] = sources_.back();
-  sources_[i]->registryIndex_ = i;
-  sources_.pop_back();
-  source.registryIndex_ = -1;
+  sources_.Remove(source);
 }
 
 void Audio::ComponentFreed(Component& component) {

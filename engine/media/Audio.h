@@ -3,7 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/SwapList.h"
 #include "engine/core/WorldSystem.h"
+#include "engine/media/AudioSource.h"
 
 namespace dh {
 
@@ -38,7 +40,7 @@ class Audio : public WorldSystem {
  private:
   World& world_;
   bool paused_ = false;
-  std::vector<AudioSource*> sources_;
+  SwapList<AudioSource, &AudioSource::registryIndex_> sources_;
 };
 
 }  // namespace dh

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/media/Audio.h"
 #include "engine/media/MediaJournal.h"
 
@@ -16,14 +16,14 @@ void AudioSource::Reflect(Reflector& r) {
 }
 
 void AudioSource::OnEnable() {
-  world().System<Audio>().Add(*this);
+  JoinSystem<Audio>(*this);
   if (playOnAwake) Play();
 }
 
 // A switched-off source falls silent and starts from the beginning next time.
 void AudioSource::OnDisable() {
   Stop();
-  if (auto* audio = world().FindSystem<Audio>()) audio->Remove(*this);
+  LeaveSystem<Audio>(*this);
 }
 
 double AudioSource::Now() const {

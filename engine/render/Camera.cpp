@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 
@@ -12,11 +12,11 @@ void Camera::Reflect(Reflector& r) {
 }
 
 void Camera::OnEnable() {
-  world().System<RenderSystem>().Add(*this);
+  JoinSystem<RenderSystem>(*this);
 }
 
 void Camera::OnDisable() {
-  if (auto* system = world().FindSystem<RenderSystem>()) system->Remove(*this);
+  LeaveSystem<RenderSystem>(*this);
 }
 
 Camera* Camera::Main(World& world) {

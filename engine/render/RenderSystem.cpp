@@ -137,18 +137,11 @@ void RenderSystem::PlaceInOrder(std::vector<DrawItem>::iterator first) {
 // ---------------------------------------------------------------- registries
 
 void RenderSystem::Add(Renderer& renderer) {
-  if (renderer.registryIndex_ >= 0) return;
-  renderer.registryIndex_ = static_cast<int>(renderers_.size());
-  renderers_.push_back(&renderer);
+  renderers_.Add(renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
-  const int i = renderer.registryIndex_;
-  if (i < 0) return;
-  renderers_[i] = renderers_.back();
-  renderers_[i]->registryIndex_ = i;
-  renderers_.pop_back();
-  renderer.registryIndex_ = -1;
+  renderers_.Remove(renderer);
 }
 
 void RenderSystem::Add(SortingGroup& group) {

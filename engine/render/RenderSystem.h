@@ -8,8 +8,10 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/SwapList.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
 
 namespace dh {
 
@@ -58,7 +60,7 @@ class RenderSystem : public WorldSystem {
 
   World& world_;
   DrawList list_;
-  std::vector<Renderer*> renderers_;
+  SwapList<Renderer, &Renderer::registryIndex_> renderers_;
   std::unordered_map<const GameObject*, SortingGroup*> groups_;
   std::vector<Camera*> cameras_;
   std::vector<Overlay> overlays_;

@@ -1,6 +1,6 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/render/RenderSystem.h"
 
 namespace dh {
@@ -11,11 +11,11 @@ void Renderer::Reflect(Reflector& r) {
 }
 
 void Renderer::OnEnable() {
-  world().System<RenderSystem>().Add(*this);
+  JoinSystem<RenderSystem>(*this);
 }
 
 void Renderer::OnDisable() {
-  if (auto* system = world().FindSystem<RenderSystem>()) system->Remove(*this);
+  LeaveSystem<RenderSystem>(*this);
 }
 
 }  // namespace dh

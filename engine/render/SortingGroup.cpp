@@ -1,6 +1,6 @@
 #include "engine/render/SortingGroup.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/render/RenderSystem.h"
 
 namespace dh {
@@ -11,11 +11,11 @@ void SortingGroup::Reflect(Reflector& r) {
 }
 
 void SortingGroup::OnEnable() {
-  world().System<RenderSystem>().Add(*this);
+  JoinSystem<RenderSystem>(*this);
 }
 
 void SortingGroup::OnDisable() {
-  if (auto* system = world().FindSystem<RenderSystem>()) system->Remove(*this);
+  LeaveSystem<RenderSystem>(*this);
 }
 
 }  // namespace dh

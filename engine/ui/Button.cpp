@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/ui/UiSystem.h"
 
 namespace dh {
@@ -22,11 +22,11 @@ void Button::Reflect(Reflector& r) {
 }
 
 void Button::OnEnable() {
-  world().System<UiSystem>().Add(*this);
+  JoinSystem<UiSystem>(*this);
 }
 
 void Button::OnDisable() {
-  if (auto* ui = world().FindSystem<UiSystem>()) ui->Remove(*this);
+  LeaveSystem<UiSystem>(*this);
 }
 
 void Button::Press() {

@@ -1,6 +1,6 @@
 #include "engine/ui/Image.h"
 
-#include "engine/core/World.h"
+#include "engine/core/SystemMembership.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/UiSystem.h"
 
@@ -15,11 +15,11 @@ void Image::Reflect(Reflector& r) {
 }
 
 void Image::OnEnable() {
-  world().System<UiSystem>().Add(*this);
+  JoinSystem<UiSystem>(*this);
 }
 
 void Image::OnDisable() {
-  if (auto* ui = world().FindSystem<UiSystem>()) ui->Remove(*this);
+  LeaveSystem<UiSystem>(*this);
 }
 
 }  // namespace dh
