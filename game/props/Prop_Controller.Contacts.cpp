@@ -6,6 +6,7 @@
 // Contacts reach the controller for every collider of the prop (its own box and the foot's sensor),
 // so one object may be reported twice. Counting stays balanced because entering and leaving are
 // reported alike, and the edge events are raised at most once per physics step (EdgeScrollEvents).
+#include "game/props/Prop_Controller.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
@@ -13,7 +14,6 @@
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/props/PropHooks.h"
-#include "game/props/Prop_Controller.h"
 
 namespace {
 
@@ -25,6 +25,31 @@ bool DoorClosed(const dh::GameObject& door) {
       FindHook(door, door.tag == Tag::kClosetDoor ? prophook::kClosetDoor : prophook::kCupboardDoor);
   return closable && !closable->DoorOpen();
 }
+
+// What a carried prop notes it is over, by the tag of the trigger, in the order the rules are
+// tried. The head and face are forgotten by the object noted (a doll has several parts tagged
+// alike), the others by tag; a hat on the head or an accessory on the face is worn there.
+struct UnderRule {
+  std::string_view tag;
+  bool Prop_Controller::*flag;
+  dh::Ref<dh::GameObject> Prop_Controller::*object;
+  bool forgottenByObject = false;
+  std::string_view wornByTag = {};
+
+  bool Matches(const Prop_Controller& prop, const dh::GameObject& left) const {
+    return forgottenByObject ? prop.*object == &left : left.tag == tag;
+  }
+};
+
+const UnderRule kUnderRules[] = {
+    {Tag::kBin, &Prop_Controller::overOpenBin, &Prop_Controller::binObject},
+    {Tag::kToilet, &Prop_Controller::overToilet, &Prop_Controller::toiletObject},
+    {Tag::kDollHead, &Prop_Controller::overDollHead, &Prop_Controller::dollHeadObject, true, Tag::kHat},
+    {Tag::kDollFace, &Prop_Controller::overDollFace, &Prop_Controller::dollFaceObject, true, Tag::kAccessory},
+    {Tag::kContainer, &Prop_Controller::overContainer, &Prop_Controller::containerObject},
+    {Tag::kPlate, &Prop_Controller::overPlate, &Prop_Controller::plateObject},
+    {Tag::kMachine, &Prop_Controller::overMachine, &Prop_Controller::machineObject},
+};
 
 }  // namespace
 
@@ -46,29 +71,12 @@ void Prop_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
 
 // The first matching rule only.
 void Prop_Controller::NoteWhatIsUnder(dh::GameObject& object) {
-  const std::string& tag = object.tag;
-  if (tag == Tag::kDollArm) return NotePaw(object);
-  if (tag == Tag::kBin) {
-    overOpenBin = true;
-    binObject = &object;
-  } else if (tag == Tag::kToilet) {
-    overToilet = true;
-    toiletObject = &object;
-  } else if (tag == Tag::kDollHead) {
-    overDollHead = true;
-    dollHeadObject = &object;
-  } else if (tag == Tag::kDollFace) {
-    overDollFace = true;
-    dollFaceObject = &object;
-  } else if (tag == Tag::kContainer) {
-    overContainer = true;
-    containerObject = &object;
-  } else if (tag == Tag::kPlate) {
-    overPlate = true;
-    plateObject = &object;
-  } else if (tag == Tag::kMachine) {
-    overMachine = true;
-    machineObject = &object;
+  if (object.tag == Tag::kDollArm) return NotePaw(object);
+  for (const UnderRule& rule : kUnderRules) {
+    if (object.tag != rule.tag) continue;
+    this->*rule.flag = true;
+    this->*rule.object = &object;
+    return;
   }
 }
 
@@ -101,30 +109,23 @@ void Prop_Controller::OnTriggerExit2D(dh::Collider2D& other) {
   if (tag == Tag::kCharacterDrawer) overCD = false;
 }
 
-// The first matching rule only. Only the head and face references are cleared; the others stay, and
+// The first matching rule only: the paws, then the table's order. Only the references of the head
+// and face are cleared (a worn hat or accessory leaves its wearer with them); the others stay, and
 // every release action tests its flag and its reference together.
 void Prop_Controller::ForgetWhatWasUnder(dh::GameObject& object) {
-  const std::string& tag = object.tag;
   if (leftPawObject == &object) {
     overLeftPaw = false;
-  } else if (rightPawObject == &object) {
+    return;
+  }
+  if (rightPawObject == &object) {
     overRightPaw = false;
-  } else if (tag == Tag::kBin) {
-    overOpenBin = false;
-  } else if (tag == Tag::kToilet) {
-    overToilet = false;
-  } else if (dollHeadObject == &object) {
-    overDollHead = false;
-    if (gameObject().tag == Tag::kHat) LeaveWearer(dollHeadObject);
-  } else if (dollFaceObject == &object) {
-    overDollFace = false;
-    if (gameObject().tag == Tag::kAccessory) LeaveWearer(dollFaceObject);
-  } else if (tag == Tag::kContainer) {
-    overContainer = false;
-  } else if (tag == Tag::kPlate) {
-    overPlate = false;
-  } else if (tag == Tag::kMachine) {
-    overMachine = false;
+    return;
+  }
+  for (const UnderRule& rule : kUnderRules) {
+    if (!rule.Matches(*this, object)) continue;
+    this->*rule.flag = false;
+    if (!rule.wornByTag.empty() && gameObject().tag == rule.wornByTag) LeaveWearer(this->*rule.object);
+    return;
   }
 }
 

@@ -1,6 +1,7 @@
 // A prop released over a free paw becomes a child of the paw and travels with its doll. The paw's
 // object carries the arm (layer 15, tagged "DollArm"); its parent draws the doll's body and its
 // grandparent carries the doll (Doll_Controller).
+#include "game/props/Prop_Controller.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
@@ -8,7 +9,6 @@
 #include "game/core/StackedCostume.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
-#include "game/props/Prop_Controller.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // Pick-up and release of a prop: the two operations the touch router calls, and the release actions
 // that hand the prop to a bin, a toilet, a plate, a container, a machine or a paw.
+#include "game/props/Prop_Controller.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -12,13 +13,43 @@
 #include "game/core/TrolleyHandle.h"
 #include "game/core/Vocabulary.h"
 #include "game/props/PropHooks.h"
-#include "game/props/Prop_Controller.h"
 
 namespace {
 
 void Select(const dh::GameObject& prop, NamedHook<PropSelectHandler> kind) {
   CallHook(prop, kind, [](PropSelectHandler& h) { h.OnSelect(); });
 }
+
+// The kinds a prop tells it is picked up, by the flag its scene sets or by its tag.
+struct SelectByFlag {
+  bool Prop_Controller::*flag;
+  NamedHook<PropSelectHandler> kind;
+};
+const SelectByFlag kSelectedByFlag[] = {
+    {&Prop_Controller::isCandy, prophook::kCandy},
+    {&Prop_Controller::isHalloweenCandy, prophook::kHalloweenCandy},
+    {&Prop_Controller::isHalloweenPotion, prophook::kHalloweenPotion},
+    {&Prop_Controller::isTray, prophook::kTray},
+    {&Prop_Controller::isToiletPaper, prophook::kToiletPaper},
+    {&Prop_Controller::isKitchenPaper, prophook::kKitchenPaperSheet},
+    {&Prop_Controller::isInStocking, prophook::kStocking},
+};
+struct PortionByFlag {
+  bool Prop_Controller::*flag;
+  NamedHook<PortionHandler> kind;
+};
+const PortionByFlag kPortions[] = {
+    {&Prop_Controller::isportion, prophook::kDinnerServing},
+    {&Prop_Controller::isSliceOfPizza, prophook::kPizzaSlice},
+};
+struct SelectByTag {
+  std::string_view tag;
+  NamedHook<PropSelectHandler> kind;
+};
+const SelectByTag kSelectedByTag[] = {
+    {Tag::kDeliveryBox, prophook::kDeliveryBox},
+    {Tag::kPizzaBox, prophook::kPizzaBox},
+};
 
 // Undoes the quarter turn a worn item gets on a lying doll: -90 for a doll facing left (0), +90 for
 // one facing right (1).
@@ -111,18 +142,12 @@ void Prop_Controller::PickUpKind() {
     if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->UpdateAppearance();
     world().GetLog().Write("detach from doll");
   }
-  if (isCandy) Select(self, prophook::kCandy);
-  if (isHalloweenCandy) Select(self, prophook::kHalloweenCandy);
-  if (isHalloweenPotion) Select(self, prophook::kHalloweenPotion);
-  if (isTray) Select(self, prophook::kTray);
-  if (isToiletPaper) Select(self, prophook::kToiletPaper);
-  if (isKitchenPaper) Select(self, prophook::kKitchenPaperSheet);
-  if (isInStocking) Select(self, prophook::kStocking);
-  if (isportion) CallHook(self, prophook::kDinnerServing, [](PortionHandler& p) { p.CheckIfLastPortion(); });
-  if (isSliceOfPizza)
-    CallHook(self, prophook::kPizzaSlice, [](PortionHandler& p) { p.CheckIfLastPortion(); });
-  if (tag == Tag::kDeliveryBox) Select(self, prophook::kDeliveryBox);
-  if (tag == Tag::kPizzaBox) Select(self, prophook::kPizzaBox);
+  for (const auto& [flag, kind] : kSelectedByFlag)
+    if (this->*flag) Select(self, kind);
+  for (const auto& [flag, kind] : kPortions)
+    if (this->*flag) CallHook(self, kind, [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  for (const auto& [kindTag, kind] : kSelectedByTag)
+    if (tag == kindTag) Select(self, kind);
   if (tag == Tag::kGroceryBag) {
     if (FindHook(self, prophook::kGroceryBag))
       Select(self, prophook::kGroceryBag);
