@@ -1,5 +1,7 @@
 #include "app/runner/Runner.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -14,6 +16,7 @@
 #include "engine/media/MediaJournal.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/scene/Json.h"
 #include "engine/scene/SceneDump.h"
 
 namespace dh::app {
@@ -24,12 +27,30 @@ void PrintProblems(const Problems& problems, std::ostream& to) {
   for (const std::string& line : problems.Texts()) to << line << "\n";
 }
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+// The script's text, or a message that says what is wrong with the path as given.
+std::optional<std::string> ReadScriptFile(const std::string& path, std::string& problem) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (!fs::exists(status)) {
+    problem = path + ": there is no such file";
+    return std::nullopt;
+  }
+  if (fs::is_directory(status)) {
+    problem = path + " is a folder, not a script file";
+    return std::nullopt;
+  }
+  if (auto tooBig = JsonFileSizeProblem(fs::file_size(path, error)); tooBig && !error) {
+    problem = path + " " + *tooBig;
+    return std::nullopt;
+  }
   std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
   std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
+  if (in) text << in.rdbuf();
+  if (!in || in.bad()) {
+    problem = path + " cannot be read (" + std::strerror(errno) + ")";
+    return std::nullopt;
+  }
   return text.str();
 }
 
@@ -62,9 +83,10 @@ bool CheckOutputs(const PlayOptions& o, std::ostream& err) {
 
 std::optional<Script> LoadScript(const PlayOptions& o, std::ostream& err) {
   if (!o.script) return Script{};
-  const std::optional<std::string> text = ReadWholeFile(*o.script);
+  std::string problem;
+  const std::optional<std::string> text = ReadScriptFile(*o.script, problem);
   if (!text) {
-    err << *o.script << ": cannot be read\n";
+    err << "dollhouse-run: play: --script: " << problem << "\n";
     return std::nullopt;
   }
   ParsedScript parsed = ParseScript(*text, *o.script);

@@ -84,6 +84,11 @@ std::optional<std::string> ContentFolder::ReadText(const std::string& name, cons
   if (auto it = memory_.find(name); it != memory_.end()) return it->second;
   std::optional<fs::path> path = Resolve(name, where, problems);
   if (!path) return std::nullopt;
+  std::error_code error;
+  if (auto tooBig = JsonFileSizeProblem(fs::file_size(*path, error)); tooBig && !error) {
+    problems.Add(where, "the file " + Quote(name) + " " + *tooBig);
+    return std::nullopt;
+  }
   std::ifstream in(*path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();

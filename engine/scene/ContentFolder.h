@@ -27,7 +27,8 @@ class ContentFolder {
   /// The file on disk for a path written in scene data; it must exist. Problems as for Name.
   std::optional<std::filesystem::path> Resolve(std::string_view written, const Where& where,
                                                Problems& problems) const;
-  /// The text of a file, by its Name. Files in memory stand in for files on disk.
+  /// The text of a file, by its Name; refused unread when it is over kMaxJsonFileBytes. Files in
+  /// memory stand in for files on disk.
   std::optional<std::string> ReadText(const std::string& name, const Where& where, Problems& problems) const;
 
   /// A file that exists only in memory (tests, fuzzing, dumps loaded as scenes), by its Name.

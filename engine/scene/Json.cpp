@@ -218,9 +218,55 @@ std::string LineAndColumn(std::string_view text, std::size_t byte) {
   return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Where the text first opens a list or object deeper than kMaxJsonNesting, outside strings. The
+// parser keeps its own nesting on the heap, but the value it builds is copied and destroyed
+// recursively, so the text is measured before anything is built.
+std::optional<std::size_t> TooDeepAt(std::string_view text) {
+  int depth = 0;
+  bool inString = false, escaped = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxJsonNesting) return i;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string Mebibytes(std::uintmax_t bytes) {
+  return std::to_string(bytes >> 20) + " MiB";
+}
+
 }  // namespace
 
+std::optional<std::string> JsonFileSizeProblem(std::uintmax_t bytes) {
+  if (bytes <= kMaxJsonFileBytes) return std::nullopt;
+  return "is " + std::to_string(bytes) + " bytes, more than the " + Mebibytes(kMaxJsonFileBytes) +
+         " a JSON file may have";
+}
+
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, Problems& problems) {
+  if (auto tooBig = JsonFileSizeProblem(text.size())) {
+    problems.Add({file, ""}, *tooBig);
+    return std::nullopt;
+  }
+  if (auto at = TooDeepAt(text)) {
+    problems.Add({file, ""}, "nests lists and objects more than " + std::to_string(kMaxJsonNesting) +
+                                 " deep (" + LineAndColumn(text, *at + 1) + ")");
+    return std::nullopt;
+  }
   try {
     return Json::parse(text);
   } catch (const Json::parse_error& e) {

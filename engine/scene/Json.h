@@ -3,6 +3,7 @@
 // come out in the order an author reads the file and dumps list fields in declaration order.
 // Numbers are written with the fewest digits that read back to the same float, so that a dump
 // is short and reading it back gives the same values.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,20 @@ namespace dh {
 
 using Json = nlohmann::ordered_json;
 
+/// Lists and objects may nest this deep in a file. Reading, copying and writing JSON values
+/// recurse once per level, so deeper text would exhaust the stack instead of being reported.
+inline constexpr int kMaxJsonNesting = 256;
+/// Largest JSON file (scene, template, table, script) that is read: 16 MiB. A bigger one is
+/// refused before it is read, so that one huge number or string cannot take the memory.
+inline constexpr std::uintmax_t kMaxJsonFileBytes = 16u << 20;
+
 /// The JSON of a file's text, or nothing with one problem for the whole file that says where the
-/// text stops being JSON (line and column), so that an author can find the spot.
+/// text stops being JSON (line and column), so that an author can find the spot. Text longer than
+/// kMaxJsonFileBytes or nested deeper than kMaxJsonNesting is refused the same way, unparsed.
 std::optional<Json> ParseJsonText(std::string_view text, const std::string& file, Problems& problems);
+
+/// "is N bytes, more than the 16 MiB a JSON file may have" when a file of that size is refused.
+std::optional<std::string> JsonFileSizeProblem(std::uintmax_t bytes);
 
 /// "a number", "text", "a list", ... for messages about a value of the wrong type.
 const char* DescribeJson(const Json& value);

@@ -42,8 +42,28 @@ bool ExpandRange(const std::string& text, std::vector<std::string>& out) {
 
 }  // namespace
 
+namespace {
+
+// What is wrong with a build folder as the user gave it, before any file in it is read, so that the
+// message speaks of the path given rather than of a build.json inside something that is not a folder.
+std::optional<std::string> BuildFolderProblem(const fs::path& buildFolder) {
+  std::error_code error;
+  const fs::file_status status = fs::status(buildFolder, error);
+  if (!fs::exists(status)) return "there is no such folder";
+  if (!fs::is_directory(status))
+    return "is a file, not a build folder (give the folder that holds build.json)";
+  if (!fs::exists(buildFolder / "build.json", error)) return "is not a build folder: it has no build.json";
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::shared_ptr<SceneBuild> SceneBuild::Open(const fs::path& buildFolder, const ComponentRegistry& registry,
                                              Problems& problems) {
+  if (std::optional<std::string> problem = BuildFolderProblem(buildFolder)) {
+    problems.Add({buildFolder.string(), ""}, *problem);
+    return nullptr;
+  }
   std::error_code error;
   fs::path folder = fs::weakly_canonical(fs::absolute(buildFolder, error), error);
   if (!folder.has_filename()) folder = folder.parent_path();
@@ -274,7 +294,7 @@ Problems CheckBuild(const SceneBuild& build) {
 Problems CheckBuild(const fs::path& buildFolder, const ComponentRegistry& registry) {
   Problems problems;
   std::shared_ptr<SceneBuild> build = SceneBuild::Open(buildFolder, registry, problems);
-  problems.Append(CheckBuild(*build));
+  if (build) problems.Append(CheckBuild(*build));
   return problems;
 }
 

@@ -22,7 +22,8 @@ class World;
 /// The settings and shared assets of one build, and its scenes by build index.
 class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
  public:
-  /// Reads `<buildFolder>/build.json`. The content folder is the build folder's parent.
+  /// Reads `<buildFolder>/build.json`. The content folder is the build folder's parent. Null, with
+  /// one problem naming the path as given, when it is not a folder holding build.json.
   static std::shared_ptr<SceneBuild> Open(const std::filesystem::path& buildFolder,
                                           const ComponentRegistry& registry, Problems& problems);
   /// Reads `<buildName>/build.json` in a content folder that may hold files in memory.

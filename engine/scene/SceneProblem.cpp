@@ -1,7 +1,5 @@
 #include "engine/scene/SceneProblem.h"
 
-#include <unordered_set>
-
 namespace dh {
 
 std::string EscapePointerToken(std::string_view key) {
@@ -43,10 +41,12 @@ std::vector<std::string> Problems::Texts() const {
 
 void Problems::Append(const Problems& other) {
   // A template or include shared by several scenes would otherwise report its problem once per scene.
-  std::unordered_set<std::string> seen;
-  for (const SceneProblem& p : list_) seen.insert(p.Text());
-  for (const SceneProblem& p : other.list_)
-    if (seen.insert(p.Text()).second) list_.push_back(p);
+  for (; seenUpTo_ < list_.size(); ++seenUpTo_) seen_.insert(list_[seenUpTo_].Text());
+  for (const SceneProblem& p : other.list_) {
+    if (!seen_.insert(p.Text()).second) continue;
+    list_.push_back(p);
+    ++seenUpTo_;
+  }
 }
 
 std::string Quote(std::string_view text) {

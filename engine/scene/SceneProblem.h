@@ -4,6 +4,7 @@
 // plain sentence, so that an author can go straight to the spot.
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace dh {
@@ -37,10 +38,14 @@ class Problems {
   std::size_t Count() const { return list_.size(); }
   const std::vector<SceneProblem>& List() const { return list_; }
   std::vector<std::string> Texts() const;
+  /// Adds the other list's problems that this one does not hold yet.
   void Append(const Problems& other);
 
  private:
   std::vector<SceneProblem> list_;
+  // The texts of list_[0, seenUpTo_), kept between appends so that each costs only its own problems.
+  std::unordered_set<std::string> seen_;
+  std::size_t seenUpTo_ = 0;
 };
 
 /// A name as messages show it: 'name'.

@@ -104,6 +104,12 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
   const auto badScript = Write("bad.json", "{\"steps\": [\n  {\"tap\": [0, 0], \"finger\": 1.5}\n]}");
   const auto lostObject = Write("lost.json", R"({"steps": [{"tap": "attic"}]})");
   const auto badScene = Write("scene.json", R"({"steps": [{"scene": 3}]})");
+  // Deep enough to exhaust the stack when parsed and copied as a value, with a key after it.
+  const auto deepScript = Write("deep.json", "{\"steps\": [],\n\"comment\": " + std::string(20000, '[') +
+                                                 std::string(20000, ']') + ", \"screen\": [1, 1]}");
+  // Never read: it is refused by its size alone.
+  const auto hugeScript = Write("huge.json", "");
+  std::filesystem::resize_file(hugeScript, (16u << 20) + 1);
   const std::string png = At("frame.png");
   struct Case {
     std::vector<std::string> args;
@@ -118,10 +124,17 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
       {{"play", Tiny(), "--script", badScene.string(), "--png", png},
        badScene.string() + ": /steps/0: scene step: the build has no scene with build index 3\n"},
       {{"play", Tiny(), "--script", At("missing.json"), "--png", png},
-       At("missing.json") + ": cannot be read\n"},
+       "dollhouse-run: play: --script: " + At("missing.json") + ": there is no such file\n"},
+      {{"play", Tiny(), "--script", folder.string(), "--png", png},
+       "dollhouse-run: play: --script: " + folder.string() + " is a folder, not a script file\n"},
+      {{"play", Tiny(), "--script", deepScript.string(), "--png", png},
+       deepScript.string() + ": nests lists and objects more than 256 deep (line 2, column 267)\n"},
+      {{"play", Tiny(), "--script", hugeScript.string(), "--png", png},
+       "dollhouse-run: play: --script: " + hugeScript.string() +
+           " is 16777217 bytes, more than the 16 MiB a JSON file may have\n"},
       {{"play", apptest::Fixture("broken").string(), "--png", png},
        "broken/room.json: /objects/1/components/0/fields/sortingLayerName: "},
-      {{"play", At("nowhere"), "--png", png}, "nowhere/build.json: there is no file"},
+      {{"play", At("nowhere"), "--png", png}, At("nowhere") + ": there is no such folder\n"},
       {{"play", Tiny(), "--scene", "9", "--png", png},
        "tiny/build.json: the build has no scene with build index 9\n"},
       {{"play", Tiny(), "--png", At("no/such/folder/frame.png")}, "dollhouse-run: play: --png: "},
@@ -135,7 +148,9 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.args), 2) << c.message;
     EXPECT_EQ(err.str().substr(0, c.message.size()), c.message);
-    EXPECT_EQ(Files(), (std::vector<std::string>{"bad.json", "lost.json", "scene.json"})) << c.message;
+    EXPECT_EQ(Files(),
+              (std::vector<std::string>{"bad.json", "deep.json", "huge.json", "lost.json", "scene.json"}))
+        << c.message;
   }
 }
 

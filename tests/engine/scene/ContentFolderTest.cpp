@@ -81,6 +81,22 @@ TEST_F(ContentFolderTest, ReaderReportsBadJsonWithLineAndColumnOnce) {
   EXPECT_EQ(problems.List()[0].Text(), "b/bad.json: is not valid JSON (line 2, column 15)");
 }
 
+TEST_F(ContentFolderTest, AFileOverTheSizeLimitIsRefusedUnreadNamingFileAndLimit) {
+  Write("content/b/huge.json", "");
+  fs::resize_file(root / "content/b/huge.json", dh::kMaxJsonFileBytes + 1);  // sparse: nothing to read
+  Write("content/b/fits.json", "[" + std::string(dh::kMaxJsonFileBytes - 2, ' ') + "]");
+  dh::ContentFolder folder(root / "content");
+  dh::ContentReader reader(folder);
+  dh::Problems problems;
+  EXPECT_EQ(reader.Load("b/huge.json", {"b/scene.json", "/include/0"}, problems), nullptr);
+  ASSERT_EQ(problems.Count(), 1u);
+  EXPECT_EQ(problems.List()[0].Text(),
+            "b/scene.json: /include/0: the file 'b/huge.json' is 16777217 bytes, more than the 16 MiB a JSON "
+            "file may have");
+  EXPECT_NE(reader.Load("b/fits.json", {"b/scene.json", "/include/1"}, problems), nullptr);
+  EXPECT_EQ(problems.Count(), 1u);
+}
+
 TEST_F(ContentFolderTest, MemoryFilesStandInForFilesButPathsAreStillChecked) {
   dh::ContentFolder folder(root / "content");
   folder.AddMemoryFile("b/only-in-memory.json", "{\"objects\": []}");

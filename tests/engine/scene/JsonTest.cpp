@@ -46,3 +46,58 @@ TEST(SceneJson, ColoursReadHexOrChannelsAndWriteHexOnlyWhenExact) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(int depth, const std::string& inner = "") {
+  return std::string(depth, '[') + inner + std::string(depth, ']');
+}
+
+// Text nested too deep for the recursive copy and destruction of a value is refused before it is
+// built, wherever the nesting stands, with the place where it goes too deep.
+TEST(ParseJsonTextTest, RefusesNestingBeyondTheLimitWithItsPlace) {
+  struct Case {
+    std::string text;
+    std::string problem;  // "" when it parses
+  };
+  const int limit = dh::kMaxJsonNesting;
+  const Case cases[] = {
+      {Nested(limit), ""},
+      {Nested(limit + 1), "nests lists and objects more than 256 deep (line 1, column 257)"},
+      {"{\"comment\": " + Nested(20000) + ",\n \"steps\": []}",
+       "nests lists and objects more than 256 deep (line 1, column 268)"},
+      {"{\"a\":\n" + std::string(300, '{') + "}",
+       "nests lists and objects more than 256 deep (line 2, column 256)"},
+      // Brackets inside text are not nesting, escaped quotes do not end the text.
+      {"[\"" + std::string(1000, '[') + "\\\"" + std::string(1000, '{') + "\"]", ""},
+      // Closing more than was opened is the parser's to report, not a reason to allow deeper text.
+      {"]]]" + Nested(limit), "is not valid JSON (line 1, column 1)"},
+  };
+  for (const Case& c : cases) {
+    dh::Problems problems;
+    const std::optional<dh::Json> parsed = dh::ParseJsonText(c.text, "b/deep.json", problems);
+    if (c.problem.empty()) {
+      EXPECT_TRUE(parsed.has_value()) << c.text.substr(0, 40);
+      EXPECT_TRUE(problems.Empty()) << problems.Texts().at(0);
+      continue;
+    }
+    EXPECT_FALSE(parsed.has_value()) << c.text.substr(0, 40);
+    ASSERT_EQ(problems.Count(), 1u) << c.text.substr(0, 40);
+    EXPECT_EQ(problems.List()[0].Text(), "b/deep.json: " + c.problem);
+  }
+}
+
+TEST(ParseJsonTextTest, RefusesTextOverTheSizeLimitUnparsed) {
+  dh::Problems problems;
+  const std::string huge(dh::kMaxJsonFileBytes + 1, '1');  // one number, as long as it may not be
+  EXPECT_FALSE(dh::ParseJsonText(huge, "b/huge.json", problems).has_value());
+  ASSERT_EQ(problems.Count(), 1u);
+  EXPECT_EQ(problems.List()[0].Text(),
+            "b/huge.json: is 16777217 bytes, more than the 16 MiB a JSON file may have");
+  dh::Problems none;
+  const std::string atTheLimit = "\"" + std::string(dh::kMaxJsonFileBytes - 2, 'a') + "\"";
+  EXPECT_TRUE(dh::ParseJsonText(atTheLimit, "b/long.json", none).has_value());
+  EXPECT_TRUE(none.Empty());
+}
+
+}  // namespace

@@ -107,12 +107,27 @@ TEST_F(SceneBuildTest, ReportsEachMistakeInBuildJsonAndAssetTables) {
   }
 }
 
-TEST_F(SceneBuildTest, MissingBuildFileIsOneProblem) {
-  dh::Problems problems;
-  dh::SceneBuild::Open(root / "nothing", registry, problems);
-  ASSERT_EQ(problems.Count(), 1u);
-  EXPECT_EQ(problems.List()[0].Text(),
-            "nothing/build.json: there is no file 'nothing/build.json' in the content folder");
+// A path that is not a build folder is one problem about the path as given, whatever it is instead.
+TEST_F(SceneBuildTest, APathThatIsNotABuildFolderIsOneProblemNamingIt) {
+  Write("b/build.json", R"({"scenes": []})");
+  std::filesystem::create_directories(root / "empty");
+  struct Case {
+    std::filesystem::path given;
+    std::string message;
+  };
+  const Case cases[] = {
+      {root / "nothing", "there is no such folder"},
+      {root / "no" / "such" / "dir", "there is no such folder"},
+      {root / "b" / "build.json", "is a file, not a build folder (give the folder that holds build.json)"},
+      {root / "empty", "is not a build folder: it has no build.json"},
+  };
+  for (const Case& c : cases) {
+    dh::Problems problems;
+    EXPECT_EQ(dh::SceneBuild::Open(c.given, registry, problems), nullptr) << c.given;
+    ASSERT_EQ(problems.Count(), 1u) << c.given;
+    EXPECT_EQ(problems.List()[0].Text(), c.given.string() + ": " + c.message);
+    EXPECT_EQ(dh::CheckBuild(c.given, registry).Texts(), problems.Texts());
+  }
 }
 
 TEST_F(SceneBuildTest, CheckBuildReportsEveryScenesProblemsOnceEach) {
