@@ -45,6 +45,11 @@ struct PhaseCase {
   std::vector<Frame> frames;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const PhaseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class TouchPhases : public testing::TestWithParam<PhaseCase> {};
 
 TEST_P(TouchPhases, FromInjection) {

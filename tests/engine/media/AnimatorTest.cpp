@@ -146,6 +146,11 @@ struct BoolCase {
   bool leaves;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const BoolCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class BoolTransition : public testing::TestWithParam<BoolCase> {};
 
 TEST_P(BoolTransition, LeavesOnlyWhenTheConditionHolds) {

@@ -110,6 +110,11 @@ struct OverlapCase {
   bool overlap;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ShapeOverlap : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(ShapeOverlap, MatchesTheGeometry) {

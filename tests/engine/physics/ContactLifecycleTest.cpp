@@ -27,6 +27,11 @@ struct Removal {
   Events endedAtOnce;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const Removal& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ContactRemoval : public ContactLifecycle, public ::testing::WithParamInterface<Removal> {};
 
 TEST_P(ContactRemoval, EndsAtOnceAndBeginsAnewAtTheNextStep) {

@@ -15,6 +15,11 @@ struct ScreenCase {
   int width, height;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class ScreenWorld : public testing::TestWithParam<ScreenCase> {
  protected:
   void SetUp() override {

@@ -23,6 +23,11 @@ struct BrokenScene {
   std::vector<std::pair<std::string, std::string>> links = {};
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const BrokenScene& c, std::ostream* os) {
+  *os << c.name;
+}
+
 std::string Lamp(const std::string& fields) {
   return R"({"objects": [{"id": "house", "components": [{"type": "Lamp", "fields": )" + fields + "}]}]}";
 }

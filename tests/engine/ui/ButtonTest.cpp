@@ -61,6 +61,11 @@ struct ArgCase {
   std::string expected;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const ArgCase& c, std::ostream* os) {
+  *os << c.method;
+}
+
 class ButtonArguments : public ButtonPress, public testing::WithParamInterface<ArgCase> {};
 
 TEST_P(ButtonArguments, EachKindReachesTheOperation) {

@@ -20,6 +20,11 @@ struct PlaceCase {
   ScreenBox expected;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const PlaceCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class RectPlacement : public testing::TestWithParam<PlaceCase> {};
 
 TEST_P(RectPlacement, AnchoredAndScaledToTheScreen) {

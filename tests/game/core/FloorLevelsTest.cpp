@@ -16,6 +16,11 @@ struct DollLevelCase {
   float depthBase;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const DollLevelCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
+
 class DollLevels : public testing::TestWithParam<DollLevelCase> {};
 
 TEST_P(DollLevels, GiveLayerDepthAndKind) {

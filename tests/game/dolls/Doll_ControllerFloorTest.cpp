@@ -29,6 +29,11 @@ struct SettleCase {
   bool logged = false;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const SettleCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 constexpr dh::Vec3 kReleasePoint{2, 5, -3};
 constexpr float kFloorY = 1;
 

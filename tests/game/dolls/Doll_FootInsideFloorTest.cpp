@@ -70,6 +70,11 @@ struct PassCase {
   int switchErrors;  ///< log lines the fall through the floor writes
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const PassCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class DollFallsPastFloor : public ::testing::TestWithParam<PassCase> {};
 
 // Dropped from above into a deep floor it may not stand on, the doll falls all through it (without

@@ -79,6 +79,11 @@ struct LevelCase {
   const char* layer;  // nullptr: the level is unknown to props
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const LevelCase& c, std::ostream* os) {
+  *os << "level " << c.level;
+}
+
 class PropSettleLevels : public PropSceneTest, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST_P(PropSettleLevels, LevelGivesSortingLayerAndDepthBand) {

@@ -153,6 +153,11 @@ struct RefusedCase {
   bool pawHolding;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+  *os << c.tag;
+}
+
 class PropPawRefusal : public PropPawRelease, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(PropPawRefusal, ARefusedPropFallsAndSettlesAsUsual) {
@@ -274,6 +279,11 @@ struct KindCase {
   const char* type;
   std::vector<std::string> calls;  // on pick-up, then on release
 };
+
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const KindCase& c, std::ostream* os) {
+  *os << c.tag;
+}
 
 class PropKindByTag : public PropSceneTest, public ::testing::WithParamInterface<KindCase> {};
 

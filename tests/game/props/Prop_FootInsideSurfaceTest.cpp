@@ -91,6 +91,11 @@ struct PassCase {
   bool closedDoor;  ///< a closed cupboard door covers the whole surface
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const PassCase& c, std::ostream* os) {
+  *os << c.what;
+}
+
 class PropFallsPastSurface : public PropInsideSurface, public ::testing::WithParamInterface<PassCase> {};
 
 // Released well inside a deep surface it may not settle on, the prop falls all through it and lands

@@ -69,6 +69,11 @@ struct DoorCase {
   const char* landsOn;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const DoorCase& c, std::ostream* os) {
+  *os << c.tag << (c.open ? ", open" : ", closed");
+}
+
 class PropCupboardDoors : public PropSceneTest, public ::testing::WithParamInterface<DoorCase> {};
 
 // A shelf (level -1) behind a door, the room's floor below it.
