@@ -65,6 +65,11 @@ struct SceneCase {
   Seen expected;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const SceneCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class PropSceneTable : public PropCarryOverTest, public ::testing::WithParamInterface<SceneCase> {};
 
 // A prop expected shown or left as it was starts hidden, one expected hidden starts shown, so each
