@@ -42,6 +42,11 @@ struct OutfitCase {
   bool furShows, cape, cast;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const OutfitCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DollBodyOutfit : public DollBody, public testing::WithParamInterface<OutfitCase> {};
 
 TEST_P(DollBodyOutfit, PuttingItOnShowsItsPicturesFlagsAndArms) {

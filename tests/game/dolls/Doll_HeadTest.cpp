@@ -47,6 +47,11 @@ struct EmptyRange {
   int minimumDelay, maximumDelay;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const EmptyRange& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DollHeadEmptyBlinkRange : public testing::TestWithParam<EmptyRange> {};
 
 TEST_P(DollHeadEmptyBlinkRange, BlinksAtTheMinimum) {
@@ -98,6 +103,11 @@ struct EarsCase {
   bool isdog, propIsWig, hideThem;
   const char* picture;
 };
+
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const EarsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class DollHeadEars : public testing::TestWithParam<EarsCase> {};
 
