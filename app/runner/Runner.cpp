@@ -152,8 +152,10 @@ int RunCheck(const std::string& buildFolder, std::ostream& out, std::ostream& er
   Problems problems;
   const ComponentRegistry registry = GameSession::MakeRegistry();
   std::shared_ptr<SceneBuild> build = SceneBuild::Open(buildFolder, registry, problems);
-  problems.Append(CheckBuild(*build));
-  problems.Append(CheckPictures(*build));
+  if (build) {
+    problems.Append(CheckBuild(*build));
+    problems.Append(CheckPictures(*build));
+  }
   PrintProblems(problems, out);
   if (problems.Empty()) {
     out << buildFolder << ": no problems\n";

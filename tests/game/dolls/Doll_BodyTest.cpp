@@ -116,6 +116,11 @@ struct StartCase {
   bool wearingAfterStart;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const StartCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DollBodyStart : public testing::TestWithParam<StartCase> {};
 
 // The doll's outfit index reaches the body before the body's start reads it, in whichever order
