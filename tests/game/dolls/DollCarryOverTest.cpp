@@ -143,6 +143,11 @@ struct BonusCase {
   bool storedInDrawer;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const BonusCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class BonusLevelParks : public DollCarryOverTest, public ::testing::WithParamInterface<BonusCase> {};
 
 TEST_P(BonusLevelParks, EveryDollWhateverItsLevel) {
@@ -216,6 +221,11 @@ struct CarCase {
   int location;  // 0: parked in the drawer, -1: no move
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const CarCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class CarRide : public DollCarryOverTest, public ::testing::WithParamInterface<CarCase> {};
 
 TEST_P(CarRide, TheRiderArrivesAtItsSeatInTheCarShownOrInTheDrawer) {
@@ -284,6 +294,11 @@ struct StairCase {
   int level;
   dh::Vec3 expected;
 };
+
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const StairCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class StairWalk : public DollCarryOverTest, public ::testing::WithParamInterface<StairCase> {};
 
@@ -407,6 +422,11 @@ struct PushCase {
   bool push;
   const char* after;
 };
+
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const PushCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class PushLayer : public DollCarryOverTest, public ::testing::WithParamInterface<PushCase> {};
 

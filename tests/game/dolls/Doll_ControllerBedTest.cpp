@@ -53,6 +53,11 @@ struct FacingCase {
   bool flipped;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const FacingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class DollBedFacing : public DollBeds, public testing::WithParamInterface<FacingCase> {};
 
 TEST_P(DollBedFacing, TheSleeperLiesTurnedTheBedsWayUnderItsBlanket) {

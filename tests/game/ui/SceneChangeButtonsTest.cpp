@@ -210,6 +210,11 @@ struct SchoolCase {
   int from, to;
 };
 
+// Test lists and failures name the case instead of dumping its bytes.
+void PrintTo(const SchoolCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class SchoolBuilding : public SceneChangeTest, public ::testing::WithParamInterface<SchoolCase> {};
 
 TEST_P(SchoolBuilding, LeadsFromEitherFloorToTheOtherBuildingAndBack) {
