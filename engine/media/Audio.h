@@ -16,7 +16,7 @@ class World;
 /// All sound of the world: the one global pause, and what a front-end should let be heard.
 class Audio : public WorldSystem {
  public:
-  explicit Audio(World& world) : world_(world) {}
+  explicit Audio(World&) {}
 
   /// Pauses or resumes every source at once; sources keep their own state underneath.
   void SetPaused(bool paused);
@@ -38,7 +38,6 @@ class Audio : public WorldSystem {
   void ComponentFreed(Component& component) override;
 
  private:
-  World& world_;
   bool paused_ = false;
   SwapList<AudioSource, &AudioSource::registryIndex_> sources_;
 };

@@ -19,8 +19,6 @@ constexpr float kDrawerScale = 0.8f;
 // Depth keeps scale 1: a depth scale of 0 would put the doll's parts at its own depth, and a touch
 // would pick a part instead of the doll.
 constexpr float kDepthScale = 1;
-constexpr float kBedTurn = 90;
-constexpr int kBedFacingRight = 1;
 
 }  // namespace
 

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr int kGroundFloor = 1;
-constexpr int kUpperFloor = 2;
 constexpr int kHouse = 3;
 constexpr int kBonusLevel = 4;
 constexpr float kPlacedScale = 1;
