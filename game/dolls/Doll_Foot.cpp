@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/physics/Collider2D.h"
+#include "game/core/FloorHandOff.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/ENV_FloorCollider.h"
@@ -80,10 +81,7 @@ void Doll_Foot::TellDollAboutFloor(const FloorContact& floor) {
   floorColliderVector = floor.collider->gameObject().transform.Position();
   Doll_Controller* doll = dollParent.Get();
   if (!doll) return;
-  doll->collidingWithFloor = true;
-  doll->FloorLayer = level;
-  doll->FloorCollisionEnum = x;
-  doll->floorVector = floorColliderVector;
+  HandFloorTo(*doll, level, x, floorColliderVector);
   doll->collidingWithStaircase = std::any_of(floorsTouched_.begin(), floorsTouched_.end(),
                                              [](const FloorContact& f) { return IsStaircase(*f.collider); });
 }

@@ -1,6 +1,7 @@
 #include "game/props/Prop_Foot.h"
 
 #include "engine/physics/BoxCollider2D.h"
+#include "game/core/FloorHandOff.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/Prop_Controller.h"
@@ -59,10 +60,7 @@ void Prop_Foot::Meet(const dh::GameObject& surface) {
   floorColliderVector = surface.transform.Position();
   Prop_Controller* prop = propParent.Get();
   if (!prop) return;
-  prop->collidingWithFloor = true;
-  prop->FloorLayer = level;
-  prop->FloorCollisionEnum = x;
-  prop->floorVector = floorColliderVector;
+  HandFloorTo(*prop, level, x, floorColliderVector);
   prop->SetFloorLayer(x);
 }
 
