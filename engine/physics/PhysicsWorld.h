@@ -52,6 +52,10 @@ class PhysicsWorld : public WorldSystem {
 
   /// Touching pairs right now.
   std::size_t ContactCount() const { return contacts_.Count(); }
+  /// Whether any collider of `body` touches `other` right now: a contact has begun and not ended,
+  /// told or still queued. An object with several colliders on one body hears a partner end for
+  /// each of them; this tells whether the partner is still touched by another.
+  bool IsTouching(const Rigidbody2D& body, const Collider2D& other) const;
 
  private:
   friend class Collider2D;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace dh {
 
@@ -91,6 +92,14 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
     return f.proxy == tied.front() && f.hit.fraction == nearest;
   });
   return {proxies_[best.proxy].collider, best.hit.point, best.hit.normal, best.hit.fraction * reach};
+}
+
+bool PhysicsWorld::IsTouching(const Rigidbody2D& body, const Collider2D& other) const {
+  if (body.slot_ < 0 || other.proxy_ < 0) return false;
+  for (int32_t proxy : bodies_[body.slot_].proxies)
+    for (int32_t c = contacts_.FirstOf(proxy); c >= 0; c = contacts_.NextOf(c, proxy))
+      if (contacts_.OtherOf(c, proxy) == other.proxy_) return true;
+  return false;
 }
 
 }  // namespace dh

@@ -17,6 +17,10 @@ void Rigidbody2D::SetSimulated(bool on) {
   world().System<PhysicsWorld>().BodyChanged(*this, on && IsActiveAndEnabled());
 }
 
+bool Rigidbody2D::IsTouching(const Collider2D& other) const {
+  return world().System<PhysicsWorld>().IsTouching(*this, other);
+}
+
 void Rigidbody2D::Reflect(Reflector& r) {
   r.field("isKinematic", isKinematic);
   r.field("simulated", simulated);

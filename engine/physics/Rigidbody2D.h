@@ -9,6 +9,8 @@
 
 namespace dh {
 
+class Collider2D;
+
 /// Makes the colliders of its object and of descendants without a nearer body move as one body.
 class Rigidbody2D : public Component {
   DH_COMPONENT(Rigidbody2D)
@@ -23,6 +25,8 @@ class Rigidbody2D : public Component {
   /// Off: the body and its colliders leave physics and their contacts end now. On: contacts that
   /// overlap begin at the next physics step.
   void SetSimulated(bool on);
+  /// Whether any of this body's colliders touches `other` right now (see PhysicsWorld::IsTouching).
+  bool IsTouching(const Collider2D& other) const;
 
   void Reflect(Reflector& r) override;
   void OnEnable() override;

@@ -6,9 +6,13 @@
 // Contacts reach the controller for every collider of the prop (its own box and the foot's sensor),
 // so one object may be reported twice. Counting stays balanced because entering and leaving are
 // reported alike, and the edge events are raised at most once per physics step (EdgeScrollEvents).
+// A flag is another matter: a prop carried slowly down over a bin has its foot pass through the
+// bin and leave it while the box still covers it, so a target is forgotten only once no collider
+// of the prop touches it, or where the prop went would depend on how fast it was carried there.
 #include "game/props/Prop_Controller.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "game/core/PropPaw.h"
 #include "game/core/Vocabulary.h"
@@ -102,11 +106,12 @@ void Prop_Controller::OnTriggerStay2D(dh::Collider2D& other) {
 
 void Prop_Controller::OnTriggerExit2D(dh::Collider2D& other) {
   dh::GameObject& object = other.gameObject();
-  if (LiesLoose()) ForgetWhatWasUnder(object);
+  const bool stillOver = myRigidbody2D && myRigidbody2D->IsTouching(other);
+  if (LiesLoose() && !stillOver) ForgetWhatWasUnder(object);
   const std::string& tag = object.tag;
   if (tag == Tag::kDoll || tag == Tag::kPropMask) overDoll = false;
   if ((tag == Tag::kCupboardDoor || tag == Tag::kClosetDoor) && cupboardCount > 0) cupboardCount -= 1;
-  if (tag == Tag::kCharacterDrawer) overCD = false;
+  if (tag == Tag::kCharacterDrawer && !stillOver) overCD = false;
 }
 
 // The first matching rule only: the paws, then the table's order. Only the references of the head

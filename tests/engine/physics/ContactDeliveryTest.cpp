@@ -24,6 +24,37 @@ TEST_F(ContactDelivery, ChildColliderIsHeardOnItsObjectAndOnTheBodysObject) {
                             "floor enter foot", "foot enter floor", "prop enter floor"}));
 }
 
+// A body with two colliders hears a partner end once per collider; whether the body as a whole
+// still touches the partner is answered at every end, as of the step just taken.
+TEST_F(ContactDelivery, ABodyStillTouchesAPartnerWhileAnyOfItsCollidersDoes) {
+  GameObject* bin = Box("bin", {0, 0}, {2, 2}, true, BodyKind::Static);
+  Collider2D& area = *bin->GetComponent<BoxCollider2D>();
+  GameObject* prop = Object("prop", {0, 5});
+  Rigidbody2D* body = AddBody(prop, BodyKind::Kinematic);
+  AddBox(prop, {1, 1});
+  GameObject* foot = Object("foot", {0, -0.5f}, prop);
+  AddBox(foot, {0.8f, 0.1f});
+  world.Awaken(prop);
+  std::vector<bool> touchingAtExit;
+  prop->GetComponent<ContactRecorder>()->onExit = [&](Collider2D& other) {
+    touchingAtExit.push_back(body->IsTouching(other));
+  };
+  Step();
+  EXPECT_FALSE(body->IsTouching(area));
+  prop->transform.SetPosition({0, 0.5f, 0});  // both inside
+  Step();
+  EXPECT_TRUE(body->IsTouching(area));
+  prop->transform.SetPosition({0, -1.4f, 0});  // the foot below the bin, the box still over it
+  Step();
+  EXPECT_EQ(touchingAtExit, std::vector<bool>{true}) << "the foot left, the box has not";
+  EXPECT_TRUE(body->IsTouching(area));
+  prop->transform.SetPosition({0, -5, 0});
+  Step();
+  EXPECT_EQ(touchingAtExit, (std::vector<bool>{true, false}));
+  EXPECT_FALSE(body->IsTouching(area));
+  EXPECT_FALSE(body->IsTouching(*foot->GetComponent<BoxCollider2D>())) << "its own colliders never touch";
+}
+
 TEST_F(ContactDelivery, DisabledComponentsHearToo) {
   Box("floor", {0, 0}, {4, 1}, true, BodyKind::Static);
   GameObject* prop = Box("prop", {0, 0.5f});
