@@ -5,10 +5,13 @@
 // hidden; each iteration is one change, up and down in turn.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <exception>
 
 #include "MallPlay.h"
+#include "engine/core/SceneManager.h"
 #include "game/props/Prop_Controller.h"
+#include "game/ui/UI_SceneChange.h"
 
 namespace {
 
@@ -49,6 +52,57 @@ BENCHMARK(BM_SceneChangeBetweenFloors)
     ->ArgNames({"props", "lying%"})
     ->Args({1000, 50})
     ->Args({5000, 50})
+    ->Args({10000, 50})
+    ->Args({10000, 0})
+    ->Unit(benchmark::kMillisecond);
+
+// The scene's own way to `target` (a staircase sign, a lift button), as a child's tap presses it.
+UI_SceneChange* WayTo(dh::World& world, int target) {
+  for (UI_SceneChange* way : world.FindObjectsOfType<UI_SceneChange>())
+    if (way->SceneIndex == target && !way->isCar) return way;
+  return nullptr;
+}
+
+// The same change as a child makes it: a press on the floor's stairs sign, the curtain and the
+// half second of waiting (not timed), then the frame that carries out the load, in which the dolls
+// and props are put where they belong for the floor shown.
+void BM_SceneChangeThroughAButton(benchmark::State& state) {
+  const int props = static_cast<int>(state.range(0));
+  const int lying = props * static_cast<int>(state.range(1)) / 100;
+  try {
+    bench::MallPlay mall;
+    if (lying > 0) mall.LayOnSurfaces(lying, 0);
+    mall.AddHidden(props - lying);
+    const int dolls = mall.ListedDolls();
+    int target = bench::kUpperFloor;
+    double loadSeconds = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      UI_SceneChange* way = WayTo(mall.world, target);
+      if (!way) return state.SkipWithError("no way to the other floor in the scene");
+      way->ChangeScene();
+      while (!mall.world.Scenes().LoadPending()) mall.world.Frame(kFrame60Hz);
+      state.ResumeTiming();
+      const auto start = std::chrono::steady_clock::now();
+      mall.world.Frame(kFrame60Hz);
+      loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      target = target == bench::kUpperFloor ? bench::kGroundFloor : bench::kUpperFloor;
+    }
+    const double perChange = loadSeconds / static_cast<double>(state.iterations());
+    state.counters["of_60Hz_frame"] = perChange / bench::kFrameBudget60Hz;
+    state.counters["of_120Hz_budget"] = perChange / bench::kFrameBudget120Hz;
+    if (mall.world.Scenes().ActiveSceneIndex() == target)
+      return state.SkipWithError("the last load did not happen");
+    if (mall.ListedDolls() != dolls) return state.SkipWithError("dolls were lost on the way");
+    state.counters["listed_props"] = mall.ListedProps();
+    state.counters["dolls"] = dolls;
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+BENCHMARK(BM_SceneChangeThroughAButton)
+    ->ArgNames({"props", "lying%"})
+    ->Args({1000, 50})
     ->Args({10000, 50})
     ->Args({10000, 0})
     ->Unit(benchmark::kMillisecond);

@@ -177,6 +177,14 @@ void Doll_Controller::ResetDollInBed() {
   TuckIn();
 }
 
+bool Doll_Controller::NamedByABedRecord() const {
+  PERSISTENCE* state = PERSISTENCE::instance->Get();
+  if (!state) return false;
+  for (int n = 1; n <= PERSISTENCE::kBeds; ++n)
+    if (state->Bed(n)->IsOccupiedBy(dollID)) return true;
+  return false;
+}
+
 // Every record that names the doll, not only the first: a doll lies in one bed at most.
 void Doll_Controller::RemoveDollFromBed() {
   PERSISTENCE* state = PERSISTENCE::instance->Get();

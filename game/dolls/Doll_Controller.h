@@ -195,6 +195,8 @@ class Doll_Controller : public dh::Component {
   void ResetDollInBed();
   /// Clears the bed record that names this doll, if any.
   void RemoveDollFromBed();
+  /// Whether a bed record of the play state names this doll as its sleeper.
+  bool NamedByABedRecord() const;
   /// The doll is out of its car: clears the car flags and the car seat that names it.
   void RemoveDollFromCar();
   void RemoveDollFromChair();

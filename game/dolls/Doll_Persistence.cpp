@@ -1,7 +1,5 @@
 #include "game/dolls/Doll_Persistence.h"
 
-#include <utility>
-
 #include "engine/core/World.h"
 #include "engine/render/SortingGroup.h"
 #include "game/core/PaintColour.h"
@@ -46,21 +44,6 @@ paintColour DrivenCarColour(const dh::World& world) {
       if (const DrivenCar* camera = FindHookOnSelf(*object, dollhook::kCamera))
         return camera->CarColourDriven();
   return paintColour::yellow;
-}
-
-// Bed record n names doll d while its flag is set and its doll number is d.
-bool NamedByABedRecord(int dollID) {
-  const PERSISTENCE* s = PERSISTENCE::instance->Get();
-  if (!s) return false;
-  const std::pair<bool, int> records[] = {
-      {s->isOccupiedBed01, s->dollInBed01}, {s->isOccupiedBed02, s->dollInBed02},
-      {s->isOccupiedBed03, s->dollInBed03}, {s->isOccupiedBed04, s->dollInBed04},
-      {s->isOccupiedBed05, s->dollInBed05}, {s->isOccupiedBed06, s->dollInBed06},
-      {s->isOccupiedBed07, s->dollInBed07}, {s->isOccupiedBed08, s->dollInBed08},
-      {s->isOccupiedBed09, s->dollInBed09}};
-  for (const auto& [occupied, doll] : records)
-    if (occupied && doll == dollID) return true;
-  return false;
 }
 
 }  // namespace
@@ -173,7 +156,7 @@ void Doll_Persistence::Place(Doll_Controller& doll) {
 // A sleeper woke when it was parked; back at its bed it is tucked in again, wherever a bed record
 // still names it (and, in the house, whenever it still lies over a bed).
 void Doll_Persistence::TuckInIfABedNamesIt(Doll_Controller& doll, bool onBed) {
-  if (!onBed && !NamedByABedRecord(doll.dollID)) return;
+  if (!onBed && !doll.NamedByABedRecord()) return;
   doll.ResetDollInBed();
 }
 

@@ -74,15 +74,13 @@ void PERSIST_Doll_01::OnSceneLoaded(int buildIndex) {
   }
 }
 
+// Out of the drawer on its own floor; a sleeper is tucked in again wherever a bed record still
+// names it (it woke when it was parked), and one still over a bed is drawn as hidden in it.
 void PERSIST_Doll_01::FromTheDrawer(Doll_Controller& doll, int build) {
-  const bool levelIsBuild = dollIsOnLevel == build;
-  if (build == kGroundFloor && levelIsBuild && !doll.isInCD) {
+  const bool onAFloor = build == kGroundFloor || build == kUpperFloor;
+  if (onAFloor && dollIsOnLevel == build && !doll.isInCD) {
     Restore(doll);
-    if (doll.OnBed)
-      if (dh::SortingGroup* group = doll.mySortingGroup.Get())
-        group->sortingLayerName = std::string(SortingLayer::kHiddenDoll);
-  } else if (build == kUpperFloor && levelIsBuild && !doll.isInCD) {
-    Restore(doll);
+    if (doll.NamedByABedRecord() || (build == kUpperFloor && doll.OnBed)) doll.ResetDollInBed();
     if (doll.OnBed)
       if (dh::SortingGroup* group = doll.mySortingGroup.Get())
         group->sortingLayerName = std::string(SortingLayer::kHiddenDoll);

@@ -7,6 +7,8 @@
 
 #include "SoakWorld.h"
 #include "engine/core/World.h"
+#include "engine/media/Audio.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
@@ -15,9 +17,11 @@
 #include "engine/render/SortingLayers.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/dolls/Doll_Persistence.h"
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
+#include "game/state/PERSISTENCE.h"
 
 namespace soak {
 
@@ -108,6 +112,9 @@ std::string SoakInvariants::Check() {
   if (broken.empty()) broken = CheckDolls();
   if (broken.empty()) broken = CheckProps();
   if (broken.empty()) broken = CheckDrawList();
+  if (broken.empty() && loaded) broken = CheckDollsAfterLoad();
+  if (broken.empty() && loaded) broken = CheckPropsAfterLoad();
+  if (broken.empty()) broken = CheckSceneChangeEnds();
   loadsSeen_ = loads_.Count();
   return broken;
 }
@@ -290,6 +297,80 @@ std::string SoakInvariants::CheckDrawList() const {
              ItemName(list.items[i - 1]) + " but sorts behind it";
     previous = std::move(path);
   }
+  return {};
+}
+
+namespace {
+
+constexpr int kBonusLevel = 4;
+
+bool IsMainScene(int buildIndex) {
+  return buildIndex >= 1 && buildIndex <= kBonusLevel;
+}
+
+// Whether a prop of `level` belongs to another main scene than `shown`, so that the load hid it.
+bool OfAnotherScene(int shown, int level) {
+  if (shown == kBonusLevel) return true;
+  return level >= 1 && level <= 6 && level != shown;
+}
+
+}  // namespace
+
+std::string SoakInvariants::CheckDollsAfterLoad() const {
+  const int shown = world_.Scenes().ActiveSceneIndex();
+  const PERSIST_DOLLS* list = PERSIST_DOLLS::instance->Get();
+  if (!list || !IsMainScene(shown)) return {};
+  for (std::size_t i = 0; i < list->allDolls.size(); ++i) {
+    const dh::GameObject* doll = list->allDolls[i].Get();
+    const Doll_Controller* c = doll ? doll->GetComponent<Doll_Controller>() : nullptr;
+    if (!c || c->isSelected) continue;
+    const dh::GameObject* parent = doll->Parent();
+    const dh::GameObject* slot = c->myCharacterDrawerSlot.Get();
+    // A build without drawer slots parks its dolls where they are.
+    const bool parked = c->overCharacterDrawer && (!slot || parent == slot);
+    const bool loose = !parent || parent == &list->gameObject();
+    const std::string which = "after the load of scene " + std::to_string(shown) + ", doll " +
+                              std::to_string(i) + " (" + NameOf(*doll) + ")";
+    if (!parked && !loose) return which + " is neither loose in the scene nor parked in its own slot";
+    const bool carriedOver = c->myDollPersistence.Get() != nullptr;
+    if (shown == kBonusLevel && carriedOver && !parked) return which + " is not parked in the drawer";
+  }
+  return {};
+}
+
+std::string SoakInvariants::CheckPropsAfterLoad() const {
+  const int shown = world_.Scenes().ActiveSceneIndex();
+  const PERSIST_PROPS* list = PERSIST_PROPS::instance->Get();
+  if (!list || !IsMainScene(shown)) return {};
+  for (std::size_t i = 0; i < list->allProps.size(); ++i) {
+    const dh::GameObject* prop = list->allProps[i].Get();
+    const Prop_Controller* c = prop ? prop->GetComponent<Prop_Controller>() : nullptr;
+    if (!c || c->isChildedToDoll || c->isSelected || !OfAnotherScene(shown, c->propIsOnLevel)) continue;
+    const dh::BoxCollider2D* box = c->myBoxCollider2D.Get();
+    const dh::Rigidbody2D* body = c->myRigidbody2D.Get();
+    if (prop->transform.LocalScale() != dh::Vec3(0, 0, 0) || (box && box->enabled()) ||
+        (body && body->simulated))
+      return "after the load of scene " + std::to_string(shown) + ", prop " + std::to_string(i) + " (" +
+             NameOf(*prop) + ") of scene " + std::to_string(c->propIsOnLevel) + " is not hidden and inert";
+  }
+  return {};
+}
+
+std::string SoakInvariants::CheckSceneChangeEnds() {
+  const double now = world_.Time().Now();
+  const PERSISTENCE* state = PERSISTENCE::instance->Get();
+  const dh::GameObject* curtain = state ? state->LoadingCurtain.Get() : nullptr;
+  const bool curtainShown = curtain && curtain->ActiveSelf();
+  const bool paused = world_.System<dh::Audio>().IsPaused();
+  auto since = [now](double& start, bool on) {
+    if (!on) start = -1;
+    if (on && start < 0) start = now;
+    return on ? now - start : 0;
+  };
+  if (since(curtainSince_, curtainShown) > kLongestChange)
+    return "the loading curtain has been shown for more than " + std::to_string(kLongestChange) + " s";
+  if (since(pausedSince_, paused) > kLongestChange)
+    return "sound has been paused for more than " + std::to_string(kLongestChange) + " s";
   return {};
 }
 

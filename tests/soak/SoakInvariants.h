@@ -7,7 +7,13 @@
 //    doll's face (eating);
 //  - no object has a position, rotation or scale that is not a finite number, or lies absurdly far;
 //  - the draw list is in drawing order: world items by sorting layer, order in layer and depth,
-//    sorting groups as units, then interface images.
+//    sorting groups as units, then interface images;
+//  - after every load of a main scene (1 .. 4) each doll that no finger holds is loose in the scene,
+//    under the doll list or parked under its own drawer slot (on the bonus level: parked), and each
+//    listed prop that no doll carries and that belongs to another main scene is hidden and inert
+//    (scale 0, box off, body not simulated);
+//  - a scene change never stays half done: the loading curtain and the sound pause end within the
+//    longest wait of a change.
 // Later behaviour is held to account by adding invariants here; the player stays as it is.
 #include <string>
 #include <vector>
@@ -46,6 +52,9 @@ class SoakInvariants {
   static constexpr float kFarAway = 1e4f;
   /// How far beyond the scenes' fixtures and views a loose doll may be before it counts as lost.
   static constexpr float kSceneMargin = 5;
+  /// The longest a change may show its curtain or pause sound: the bonus button's 3 s, with room
+  /// for the load's frame.
+  static constexpr double kLongestChange = 3.5;
 
  private:
   struct PropSeen {
@@ -61,6 +70,9 @@ class SoakInvariants {
   std::string CheckDolls();
   std::string CheckProps();
   std::string CheckDrawList() const;
+  std::string CheckDollsAfterLoad() const;
+  std::string CheckPropsAfterLoad() const;
+  std::string CheckSceneChangeEnds();
   void GrowSceneBounds(bool withFixtures);
   bool InsideScenes(const dh::GameObject& object) const;
   bool OverDisposer(const dh::GameObject& prop) const;
@@ -74,6 +86,7 @@ class SoakInvariants {
   bool sawDollList_ = false, sawPropList_ = false;
   std::vector<PropSeen> props_;
   int eatingEvents_ = 0;
+  double curtainSince_ = -1, pausedSince_ = -1;  // game time it was first seen, or -1
   Reach reach_;
   std::vector<dh::Ref<dh::GameObject>> fellThrough_;  // dolls and props falling for ever
   std::vector<std::string> knownFaults_;

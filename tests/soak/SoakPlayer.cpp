@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/SceneChangeGate.h"
 
 namespace soak {
 
@@ -160,7 +161,8 @@ void SoakPlayer::PressAButton() {
 }
 
 void SoakPlayer::MaybeChangeScene() {
-  if (scenes_.empty() || world_.Scenes().LoadPending() || !Chance(kSceneChange)) return;
+  // A platform load never overtakes a change on its way: the game asks for every load itself.
+  if (scenes_.empty() || SceneChangeGate::Busy(world_) || !Chance(kSceneChange)) return;
   sceneAsked_ = scenes_[Below(static_cast<int>(scenes_.size()))];
   world_.Scenes().LoadScene(*sceneAsked_);
 }

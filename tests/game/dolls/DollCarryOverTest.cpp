@@ -11,6 +11,7 @@
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/dolls/PERSIST_Doll_01.h"
 #include "game/dolls/PERSIST_Doll_02.h"
+#include "game/dolls/PERSIST_Doll_03.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace dolltest {
@@ -352,6 +353,30 @@ TEST_F(DollCarryOverTest, APerDollComponentAloneParksItsDollAndPutsItBack) {
   EXPECT_FALSE(t.doll->overCharacterDrawer);
   EXPECT_EQ(t.doll->gameObject().Parent(), nullptr);
   EXPECT_EQ(t.Layer(), "CharacterDrawer") << "the component keeps no sorting layer";
+}
+
+// A sleeper of the upper floor parked by its own component wakes in the drawer; back upstairs it is
+// tucked in again because its bed record still names it.
+TEST_F(DollCarryOverTest, APerDollComponentTucksItsSleeperInAgainWhereABedRecordNamesIt) {
+  TestDoll t = ListedDoll(2);
+  world.Destroy(t.persistence);
+  world.Frame(0.02);
+  t.doll->gameObject().AddComponent<PERSIST_Doll_03>()->MyDoll = t.doll;
+  dh::GameObject* blanket = world.CreateObject("Blanket", &t.doll->gameObject());
+  world.Awaken(blanket);
+  t.doll->myBlanket = blanket;
+  t.doll->dollIsSleeping = true;
+  state->isOccupiedBed04 = true;
+  state->dollInBed04 = t.doll->dollID;
+
+  Load(1);
+  EXPECT_TRUE(Parked(t));
+  EXPECT_FALSE(t.doll->dollIsSleeping);
+  Load(2);
+  EXPECT_TRUE(t.doll->dollIsSleeping) << "tucked in by its bed's reset";
+  EXPECT_TRUE(blanket->ActiveSelf());
+  EXPECT_EQ(t.Layer(), "HiddenDoll");
+  EXPECT_EQ(t.doll->gameObject().Parent(), nullptr);
 }
 
 // A doll that carries both the general record and a per-doll component is parked once and comes
