@@ -2,7 +2,9 @@
 
 #include "game/props/ENV_Bin.h"
 #include "game/props/ENV_SurfaceEdge.h"
+#include "game/props/MACHINE_Container.h"
 #include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Foot.h"
 #include "game/props/Prop_Parent.h"
@@ -10,7 +12,9 @@
 void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<ENV_Bin>();
   registry.Register<ENV_SurfaceEdge>();
+  registry.Register<MACHINE_Container>();
   registry.Register<PERSIST_PROPS>();
+  registry.Register<Prop_Container>();
   registry.Register<Prop_Controller>();
   registry.Register<Prop_Foot>();
   registry.Register<Prop_Parent>();

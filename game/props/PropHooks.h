@@ -79,6 +79,13 @@ class RollRefill {
   virtual void CheckIfRollSHouldGoInHolder() = 0;
 };
 
+/// A costume prop, which the washing machine folds clean again.
+class WashableCostume {
+ public:
+  virtual ~WashableCostume() = default;
+  virtual void WashCostume() = 0;
+};
+
 namespace prophook {
 // Fixtures and locations.
 inline constexpr NamedHook<ClosableDoor> kCupboardDoor{"ENV_Door"};
@@ -96,8 +103,7 @@ inline constexpr NamedHook<dh::Component> kCamera{"Camera_Controller"};
 // Prop kinds not built yet.
 inline constexpr NamedHook<TrolleyHandle> kTrolley{"Shop_Trolley"};
 inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
-inline constexpr NamedHook<PropReceiver> kContainer{"Prop_Container"};
-inline constexpr NamedHook<PropReceiver> kMachineContainer{"MACHINE_Container"};
+inline constexpr NamedHook<WashableCostume> kCostume{"Prop_Costume"};
 inline constexpr NamedHook<PerfumeSprayer> kPerfume{"Prop_Toiletry"};
 inline constexpr NamedHook<RollRefill> kToiletRollRefill{"Prop_Toiletry"};
 inline constexpr NamedHook<RollRefill> kKitchenRollRefill{"Prop_KitchenPaper_Roll"};
@@ -126,8 +132,7 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kCamera, "Component", HookState::kBuilt),
     HookRow(prophook::kTrolley, "TrolleyHandle", HookState::kStandIn),
     HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
-    HookRow(prophook::kContainer, "PropReceiver", HookState::kStandIn),
-    HookRow(prophook::kMachineContainer, "PropReceiver", HookState::kStandIn),
+    HookRow(prophook::kCostume, "WashableCostume", HookState::kStandIn),
     HookRow(prophook::kPerfume, "PerfumeSprayer", HookState::kStandIn),
     HookRow(prophook::kToiletRollRefill, "RollRefill", HookState::kStandIn),
     HookRow(prophook::kKitchenRollRefill, "RollRefill", HookState::kStandIn),

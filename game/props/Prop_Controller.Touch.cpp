@@ -12,7 +12,9 @@
 #include "game/core/StackablePart.h"
 #include "game/core/TrolleyHandle.h"
 #include "game/core/Vocabulary.h"
+#include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
+#include "game/props/Prop_Container.h"
 
 namespace {
 
@@ -107,9 +109,10 @@ void Prop_Controller::LeaveHolders() {
     if (auto* plate = FindHook(*plateObject, prophook::kXmasPlate)) plate->RemoveProp(gameObject());
   }
   if (inContainer && containerObject)
-    if (auto* box = FindHook(*containerObject, prophook::kContainer)) box->RemoveProp(gameObject());
+    if (auto* box = containerObject->GetComponentInChildren<Prop_Container>()) box->RemoveProp(&gameObject());
   if (inMachine && machineObject)
-    if (auto* drum = FindHook(*machineObject, prophook::kMachineContainer)) drum->RemoveProp(gameObject());
+    if (auto* drum = machineObject->GetComponentInChildren<MACHINE_Container>())
+      drum->RemoveProp(&gameObject());
 }
 
 void Prop_Controller::PickUpHat() {
@@ -265,10 +268,10 @@ void Prop_Controller::AddFoodToPlate() {
 
 void Prop_Controller::AddPropToContainer() {
   if (!overContainer || !containerObject) return;
-  if (auto* box = FindHook(*containerObject, prophook::kContainer)) box->AddProp(gameObject());
+  if (auto* box = containerObject->GetComponentInChildren<Prop_Container>()) box->AddProp(&gameObject());
 }
 
 void Prop_Controller::AddPropToMachine() {
   if (!overMachine || !machineObject) return;
-  if (auto* drum = FindHook(*machineObject, prophook::kMachineContainer)) drum->AddProp(gameObject());
+  if (auto* drum = machineObject->GetComponentInChildren<MACHINE_Container>()) drum->AddProp(&gameObject());
 }

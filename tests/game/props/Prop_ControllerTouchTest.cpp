@@ -1,6 +1,8 @@
 // Picking a prop up, carrying it and the release's choice of where it goes.
 #include "PropFakes.h"
 #include "PropScene.h"
+#include "game/props/MACHINE_Container.h"
+#include "game/props/Prop_Container.h"
 
 namespace props_test {
 namespace {
@@ -245,21 +247,22 @@ TEST_F(PropPawOfDoll, APawIsNotNotedWhileThePropIsOverAPlate) {
 TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
   TestPaw* paw = Paw(1, {0, 0, 0});
   dh::GameObject* drum = Area("Drum", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kMachine));
-  auto* machine = drum->AddComponent<TestReceiver>();
-  machine->type = "MACHINE_Container";
+  auto* machine = drum->AddComponent<MACHINE_Container>();
   dh::GameObject* basket = Area("Basket", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kContainer));
-  auto* container = basket->AddComponent<TestReceiver>();
+  auto* container = basket->AddComponent<Prop_Container>();
   Prop_Controller* prop = Prop({5, 0, -3});
   CarryTo(*prop, {0, 0});
   prop->OnTouchEnded();
-  EXPECT_EQ(machine->added, std::vector<dh::GameObject*>{&prop->gameObject()});
-  EXPECT_EQ(container->added, std::vector<dh::GameObject*>{&prop->gameObject()});
+  EXPECT_TRUE(machine->Holds(prop->gameObject()));
+  EXPECT_TRUE(container->Holds(prop->gameObject()));
+  EXPECT_TRUE(prop->inContainer && prop->inMachine);
   EXPECT_FALSE(paw->holding);
 
-  prop->inContainer = true;
   prop->OnTouchBegan();
-  EXPECT_EQ(container->removed, std::vector<dh::GameObject*>{&prop->gameObject()});
-  EXPECT_TRUE(machine->removed.empty()) << "the prop was never put into the machine";
+  EXPECT_FALSE(container->Holds(prop->gameObject()));
+  EXPECT_FALSE(machine->Holds(prop->gameObject()));
+  EXPECT_FALSE(prop->inContainer || prop->inMachine);
+  EXPECT_EQ(prop->gameObject().Parent(), propList);
 }
 
 TEST_F(PropPawRelease, AHatOverAHeadIsOfferedToTheHeadRatherThanThePaw) {

@@ -1,0 +1,148 @@
+#include "game/props/MACHINE_Container.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/PropSlots.h"
+#include "game/props/PropHooks.h"
+#include "game/props/Prop_Container.h"
+#include "game/props/Prop_Controller.h"
+#include "game/state/PERSISTENCE.h"
+
+namespace {
+
+// The drum's slots in the play area: the props stay loose props, so these are positions under the
+// loose-prop parent, which the scene puts at the world origin with the drum at this place.
+constexpr float kSlotX[MACHINE_Container::kSlots] = {58.4f, 58.8f, 59.2f, 58.4f, 58.8f};
+constexpr float kSlotY = -13.26f;
+constexpr float kDrumX = 58.8f;
+constexpr float kDrumBoxRise = 1;
+
+constexpr dh::Ref<dh::GameObject> MACHINE_Container::*kSlotFields[MACHINE_Container::kSlots] = {
+    &MACHINE_Container::firstProp, &MACHINE_Container::secondProp, &MACHINE_Container::thirdProp,
+    &MACHINE_Container::fourthProp, &MACHINE_Container::fifthProp};
+
+constexpr dh::Ref<dh::GameObject> PERSISTENCE::*kRememberedSlots[MACHINE_Container::kSlots] = {
+    &PERSISTENCE::firstProp, &PERSISTENCE::secondProp, &PERSISTENCE::thirdProp, &PERSISTENCE::fourthProp,
+    &PERSISTENCE::fifthProp};
+
+}  // namespace
+
+void MACHINE_Container::Reflect(dh::Reflector& r) {
+  r.field("isTrolley", isTrolley);
+  r.field("containerIsFull", containerIsFull);
+  r.field("slotsFilled", slotsFilled);
+  r.field("firstProp", firstProp);
+  r.field("secondProp", secondProp);
+  r.field("thirdProp", thirdProp);
+  r.field("fourthProp", fourthProp);
+  r.field("fifthProp", fifthProp);
+  r.field("myBoxCollider2D", myBoxCollider2D);
+  r.field("myPropMask", myPropMask);
+  r.method("WashProps", &MACHINE_Container::WashProps);
+}
+
+void MACHINE_Container::Awake() {
+  myBoxCollider2D = GetComponent<dh::BoxCollider2D>();
+  TakeOverPlayState();
+}
+
+// One drum per run in effect: each new drum object (after a load) takes over what the play state
+// kept of the last one. A kept count is trusted only as far as its slots still hold props.
+void MACHINE_Container::TakeOverPlayState() {
+  PERSISTENCE* state = PERSISTENCE::instance->Get();
+  if (!state) return;
+  state->WashingMachine = &gameObject();
+  slotsFilled = 0;
+  for (int n = 1; n <= kSlots && n <= state->slotsFilled; ++n) {
+    dh::GameObject* kept = (state->*kRememberedSlots[n - 1]).Get();
+    if (!kept) break;
+    Slot(n) = kept;
+    slotsFilled = n;
+    if (auto* controller = kept->GetComponent<Prop_Controller>()) controller->machineObject = &gameObject();
+  }
+  containerIsFull = slotsFilled == kSlots;
+  Remember();
+}
+
+dh::Ref<dh::GameObject>& MACHINE_Container::Slot(int n) {
+  return this->*kSlotFields[n - 1];
+}
+
+dh::GameObject* MACHINE_Container::PropInSlot(int n) const {
+  if (n < 1 || n > kSlots) return nullptr;
+  return (this->*kSlotFields[n - 1]).Get();
+}
+
+bool MACHINE_Container::Holds(const dh::GameObject& prop) const {
+  for (int n = 1; n <= slotsFilled; ++n)
+    if (PropInSlot(n) == &prop) return true;
+  return false;
+}
+
+void MACHINE_Container::AddProp(dh::GameObject* GObeingAdded) {
+  if (!GObeingAdded || containerIsFull || slotsFilled >= kSlots) return;
+  dh::GameObject& prop = *GObeingAdded;
+  auto* controller = prop.GetComponent<Prop_Controller>();
+  if (prop.GetComponentInChildren<Prop_Container>(true) || Holds(prop) ||
+      (controller && controller->inMachine))
+    return;
+  if (auto* body = prop.GetComponent<dh::Rigidbody2D>()) body->SetKinematic(true);
+  const int n = slotsFilled + 1;
+  Slot(n) = &prop;
+  slotsFilled = n;
+  Remember();
+  Place(prop, n);
+  if (n >= 2) propslot::SetTouchable(PropInSlot(n - 1), false);
+  if (n == kSlots) containerIsFull = true;
+  if (controller) {
+    controller->inMachine = true;
+    controller->machineObject = &gameObject();  // the drum it leaves when picked up
+  }
+  propslot::DrawInside(prop);
+}
+
+void MACHINE_Container::Place(dh::GameObject& prop, int n) {
+  const float x = kSlotX[n - 1];
+  prop.transform.SetLocalPosition({x, kSlotY, static_cast<float>(-n)});
+  if (!myBoxCollider2D) return;
+  const dh::BoxCollider2D& drum = *myBoxCollider2D;
+  propslot::CoverBox(prop, drum.size, {drum.offset.x + kDrumX - x, drum.offset.y + kDrumBoxRise});
+}
+
+void MACHINE_Container::RemoveProp(dh::GameObject* GObeingRemoved) {
+  if (!GObeingRemoved || slotsFilled == 0) return;
+  if (auto* controller = GObeingRemoved->GetComponent<Prop_Controller>()) controller->inMachine = false;
+  for (int n = slotsFilled; n >= 1; --n)
+    if (PropInSlot(n) == GObeingRemoved) return TakeOut(n);
+}
+
+void MACHINE_Container::TakeOut(int n) {
+  for (int above = n; above < slotsFilled; ++above) {
+    Slot(above) = PropInSlot(above + 1);
+    Place(*Slot(above), above);
+  }
+  Slot(slotsFilled).Reset();
+  slotsFilled -= 1;
+  Remember();
+  propslot::SetTouchable(PropInSlot(slotsFilled), true);
+  containerIsFull = false;
+}
+
+void MACHINE_Container::Remember() const {
+  PERSISTENCE* state = PERSISTENCE::instance->Get();
+  if (!state) return;
+  for (int n = 1; n <= kSlots; ++n) state->*kRememberedSlots[n - 1] = PropInSlot(n);
+  state->slotsFilled = slotsFilled;
+}
+
+void MACHINE_Container::WashProps() {
+  for (int n = 1; n <= kSlots; ++n) {
+    world().GetLog().Write(std::to_string(n));
+    if (dh::GameObject* prop = PropInSlot(n))
+      CallHook(*prop, prophook::kCostume, [](WashableCostume& c) { c.WashCostume(); });
+  }
+}
