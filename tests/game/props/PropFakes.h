@@ -43,6 +43,18 @@ class TestCostume : public dh::Component, public StackedCostume {
   bool IsStacked() const override { return stacked; }
 };
 
+/// Stands in for the kind component named `type` that a released prop is put onto (a plate).
+class TestReceiver : public dh::Component, public PropReceiver {
+ public:
+  std::string type = "XMAS_Plate";
+  std::vector<dh::GameObject*> added, removed;
+
+  std::string_view TypeName() const override { return type; }
+  std::unique_ptr<dh::Component> NewOfSameType() const override { return dh::MakeComponent<TestReceiver>(); }
+  void AddProp(dh::GameObject& prop) override { added.push_back(&prop); }
+  void RemoveProp(dh::GameObject& prop) override { removed.push_back(&prop); }
+};
+
 /// Stands in for the kind component named `type` that reacts to a pick-up.
 class TestSelectHook : public dh::Component, public PropSelectHandler {
  public:

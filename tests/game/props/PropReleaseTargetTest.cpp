@@ -7,6 +7,8 @@
 #include "PropScene.h"
 #include "engine/render/Screen.h"
 #include "game/input/Input_Controller.h"
+#include "game/props/MACHINE_Container.h"
+#include "game/props/Prop_Container.h"
 #include "tests/game/GameTestKit.h"
 
 namespace props_test {
@@ -96,8 +98,12 @@ TEST_P(PropReleaseSpeed, APropReleasedWithItsBoxOverATargetGoesIntoIt) {
   dh::GameObject* head = hat ? TargetArea(std::string(Tag::kDollHead)) : nullptr;
   TestReceiver* receiver = nullptr;
   if (target == Target::Plate) receiver = Receiver(std::string(Tag::kPlate), "XMAS_Plate");
-  if (target == Target::Container) receiver = Receiver(std::string(Tag::kContainer), "Prop_Container");
-  if (target == Target::Machine) receiver = Receiver(std::string(Tag::kMachine), "MACHINE_Container");
+  Prop_Container* container = nullptr;
+  if (target == Target::Container)
+    container = TargetArea(std::string(Tag::kContainer))->AddComponent<Prop_Container>();
+  MACHINE_Container* drum = nullptr;
+  if (target == Target::Machine)
+    drum = TargetArea(std::string(Tag::kMachine))->AddComponent<MACHINE_Container>();
   if (target == Target::Drawer) TargetArea(std::string(Tag::kCharacterDrawer));
   Prop_Controller* prop = Prop({0, 4, -11}, toiletPaper ? std::string(Tag::kToiletPaper)
                                             : hat       ? std::string(Tag::kHat)
@@ -123,9 +129,13 @@ TEST_P(PropReleaseSpeed, APropReleasedWithItsBoxOverATargetGoesIntoIt) {
       EXPECT_TRUE(headwear->offeredOver);
       break;
     case Target::Plate:
-    case Target::Container:
-    case Target::Machine:
       EXPECT_EQ(receiver->added, std::vector<dh::GameObject*>{&prop->gameObject()});
+      break;
+    case Target::Container:
+      EXPECT_TRUE(container->Holds(prop->gameObject()));
+      break;
+    case Target::Machine:
+      EXPECT_TRUE(drum->Holds(prop->gameObject()));
       break;
     case Target::Drawer:
       EXPECT_TRUE(Kinematic(*prop)) << "it slides into the drawer instead of falling";
