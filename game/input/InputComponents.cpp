@@ -4,6 +4,8 @@
 #include "game/input/Camera_Controller.h"
 #include "game/input/FixedTapable.h"
 #include "game/input/Input_Controller.h"
+#include "game/input/Lerp_Behaviour.h"
+#include "game/input/Selectable.h"
 #include "game/input/Tap_Controller.h"
 #include "game/input/UserInputHandler.h"
 
@@ -12,6 +14,8 @@ void RegisterInputComponents(dh::ComponentRegistry& registry) {
   registry.Register<Camera_Controller>();
   registry.Register<FixedTapable>();
   registry.Register<Input_Controller>();
+  registry.Register<Lerp_Behaviour>();
+  registry.Register<Selectable>();
   registry.Register<Tap_Controller>();
   registry.Register<UserInputHandler>();
 }

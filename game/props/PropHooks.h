@@ -119,8 +119,8 @@ inline constexpr NamedHook<PropSelectHandler> kGroceryBagSchool{"Prop_GroceryBag
 
 /// Every hook a prop looks up.
 inline constexpr HookEntry kPropHooks[] = {
-    HookRow(prophook::kCupboardDoor, "ClosableDoor", HookState::kNotBuilt),
-    HookRow(prophook::kClosetDoor, "ClosableDoor", HookState::kNotBuilt),
+    HookRow(prophook::kCupboardDoor, "ClosableDoor", HookState::kBuilt),
+    HookRow(prophook::kClosetDoor, "ClosableDoor", HookState::kBuilt),
     HookRow(prophook::kDinnerDish, "OvenDish", HookState::kNotBuilt),
     HookRow(prophook::kDinnerServing, "PortionHandler", HookState::kNotBuilt),
     HookRow(prophook::kPresent, "PresentSlot", HookState::kNotBuilt),

@@ -10,6 +10,7 @@
 #include "engine/scene/EngineComponents.h"
 #include "game/GameComponents.h"
 #include "game/dolls/DollHooks.h"
+#include "game/fixtures/FixtureHooks.h"
 #include "game/input/InputHooks.h"
 #include "game/props/PropHooks.h"
 
@@ -22,6 +23,7 @@ struct Table {
 
 const Table kTables[] = {{"game/dolls/DollHooks.h", kDollHooks},
                          {"game/props/PropHooks.h", kPropHooks},
+                         {"game/fixtures/FixtureHooks.h", kFixtureHooks},
                          {"game/input/InputHooks.h", kInputHooks}};
 
 // Whether one row agrees with the registry; empty when it does, else what is wrong.
