@@ -15,17 +15,17 @@ namespace tap_test {
 
 using Calls = std::vector<std::string>;
 
-// Stand-ins that carry the type names the table looks hooks up by; each notes the call it gets.
-class UI_SceneChange : public dh::Component, public SceneChangeHook {
-  DH_COMPONENT(UI_SceneChange)
+// Doubles answering to the type names the table looks hooks up by; each notes the call it gets.
+class TestSceneChange : public dh::Component, public SceneChangeHook {
+  GAMETEST_HOOK_DOUBLE(TestSceneChange, inputhook::kSceneChange)
   Calls* calls = nullptr;
   void ChangeScene() override { calls->push_back("ChangeScene"); }
   void ChangeSceneWithElevator() override { calls->push_back("ChangeSceneWithElevator"); }
   void ChangeSceneWithElevator_FloorNumbers() override { calls->push_back("FloorNumbers"); }
 };
 
-class UI_CharacterDrawer_Tab : public dh::Component, public DrawerTabHook {
-  DH_COMPONENT(UI_CharacterDrawer_Tab)
+class TestDrawerTab : public dh::Component, public DrawerTabHook {
+  GAMETEST_HOOK_DOUBLE(TestDrawerTab, inputhook::kDrawerTab)
   Calls* calls = nullptr;
   void ShowPanel() override { calls->push_back("ShowPanel"); }
 };
@@ -34,8 +34,8 @@ namespace {
 
 class TapControllerTest : public fixture_test::FixtureScene {
  protected:
-  UI_SceneChange* SceneChange(dh::GameObject& object) {
-    auto* button = object.AddComponent<UI_SceneChange>();
+  TestSceneChange* SceneChange(dh::GameObject& object) {
+    auto* button = object.AddComponent<TestSceneChange>();
     button->calls = &calls;
     return button;
   }
@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(TapControllerTest, OfTwoFlagsTheFirstInTableOrderActs) {
   dh::GameObject* object = Tappable("both", {0, 0, 0});
   SceneChange(*object);
-  object->AddComponent<UI_CharacterDrawer_Tab>()->calls = &calls;
+  object->AddComponent<TestDrawerTab>()->calls = &calls;
   Tap_Controller* tap = TapWith(*object, &Tap_Controller::triggerStaircaseButton);
   tap->triggerTab = true;
   Start();
