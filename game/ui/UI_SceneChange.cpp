@@ -3,8 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/media/Audio.h"
 #include "engine/media/AudioSource.h"
-#include "game/core/LiftDoors.h"
 #include "game/core/SceneChangeGate.h"
+#include "game/fixtures/ENV_Elevator.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Input_Controller.h"
 #include "game/state/PERSISTENCE.h"
@@ -46,13 +46,11 @@ dh::Routine UI_SceneChange::CurtainThenLoad(uint64_t change) {
 }
 
 void UI_SceneChange::ChangeSceneWithElevator() {
-  if (auto* lift = dynamic_cast<LiftDoors*>(Elevator.Get()))
-    lift->CloseDoors(static_cast<int>(ButtonDirection));
+  if (ENV_Elevator* lift = Elevator.Get()) lift->CloseDoors(static_cast<int>(ButtonDirection));
 }
 
 void UI_SceneChange::ChangeSceneWithElevator_FloorNumbers() {
-  if (auto* lift = dynamic_cast<LiftDoors*>(Elevator.Get()))
-    lift->CloseDoors_FloorNumbers(ElevatorTargetFloor, *this);
+  if (ENV_Elevator* lift = Elevator.Get()) lift->CloseDoors_FloorNumbers(ElevatorTargetFloor, *this);
 }
 
 void UI_SceneChange::LoadBuildIndex(dh::World& world, int buildIndex) {

@@ -3,17 +3,19 @@
 #include "engine/core/Ref.h"
 #include "game/core/ElevatorDirection.h"
 #include "game/core/PaintColour.h"
+#include "game/fixtures/FixtureHooks.h"
 #include "game/input/InputHooks.h"
 
 namespace dh {
 class AudioSource;
 class World;
 }  // namespace dh
+class ENV_Elevator;
 
 /// A way to another scene: a car, a staircase sign, a lift button. A press shows the loading
 /// curtain, pauses all sound, waits half a second and loads `SceneIndex`; the new scene's buttons
 /// lift the curtain and let the sound play again before its first frame.
-class UI_SceneChange : public dh::Component, public SceneChangeHook {
+class UI_SceneChange : public dh::Component, public SceneChangeHook, public ElevatorButtonHook {
   DH_COMPONENT(UI_SceneChange)
 
   static constexpr float kWaitBeforeLoad = 0.5f;  ///< seconds between the press and the load
@@ -23,7 +25,7 @@ class UI_SceneChange : public dh::Component, public SceneChangeHook {
   int SceneIndex = 0;  ///< build index to load
   dh::Ref<dh::AudioSource> myAudioSource;
   dh::Ref<dh::GameObject> LoadingCurtain;  ///< the run-wide curtain, from the play state
-  dh::Ref<dh::Component> Elevator;         ///< the lift this button calls (a LiftDoors)
+  dh::Ref<ENV_Elevator> Elevator;          ///< the lift this button calls
   int ElevatorTargetFloor = 0;             ///< build index of a numbered lift button's floor
   ElevatorDirection ButtonDirection = ElevatorDirection::up;
 
@@ -31,6 +33,10 @@ class UI_SceneChange : public dh::Component, public SceneChangeHook {
   void Start() override;
 
   void ChangeScene() override;
+  // What the lift asks of its button once its doors have closed.
+  int SceneIndexToLoad() const override { return SceneIndex; }
+  int TargetFloor() const override { return ElevatorTargetFloor; }
+  void SetSceneIndex(int sceneIndex) override { SceneIndex = sceneIndex; }
   /// An up/down lift button: the lift closes its doors, then the change follows.
   void ChangeSceneWithElevator() override;
   /// A numbered lift button: the lift closes its doors for `ElevatorTargetFloor`.
