@@ -49,14 +49,6 @@ dh::Component* HookOnSelf(const dh::GameObject& object) {
   return dynamic_cast<dh::Component*>(FindHookOnSelf(object, hook));
 }
 
-// The same, on the object itself or its nearest ancestor that has one.
-template <class Interface, const NamedHook<Interface>& hook>
-dh::Component* HookOnParent(const dh::GameObject& object) {
-  for (const dh::GameObject* o = &object; o; o = o->Parent())
-    if (Interface* offered = FindHookOnSelf(*o, hook)) return dynamic_cast<dh::Component*>(offered);
-  return nullptr;
-}
-
 template <class Fixture, void (Fixture::*operation)()>
 void Call(dh::Component& fixture) {
   if (auto* f = dynamic_cast<Fixture*>(&fixture)) (f->*operation)();
