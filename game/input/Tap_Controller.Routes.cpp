@@ -3,7 +3,6 @@
 // InputHooks.h.
 #include <array>
 
-#include "game/core/BagUnpacking.h"
 #include "game/dolls/ENV_Bathtub.h"
 #include "game/fixtures/ENV_BowlingLane.h"
 #include "game/fixtures/ENV_Door.h"
@@ -28,6 +27,7 @@
 #include "game/input/InputHooks.h"
 #include "game/input/Tap_Controller.h"
 #include "game/props/ENV_Bin.h"
+#include "game/props/Prop_ShoppingBag.h"
 
 namespace {
 
@@ -76,8 +76,8 @@ const std::array kRoutes = {
     DH_ROUTE(triggerBathtub, ENV_Bathtub, OnParent<ENV_Bathtub>,
              (Call<ENV_Bathtub, &ENV_Bathtub::ActivateBathtub>)),
     DH_ROUTE(triggerToiletPaper, ENV_ToiletRollHolder, OnParent<ENV_ToiletRollHolder>, nullptr),
-    DH_ROUTE(triggerOpenBag, Prop_ShoppingBag, OnParent<BagUnpacking>,
-             (Call<BagUnpacking, &BagUnpacking::RemoveItemsFromBag>)),
+    DH_ROUTE(triggerOpenBag, Prop_ShoppingBag, OnParent<Prop_ShoppingBag>,
+             (Call<Prop_ShoppingBag, &Prop_ShoppingBag::RemoveItemsFromBag>)),
     DH_ROUTE(triggerXmasTree, ENV_XmasTree, OnSelf<ENV_XmasTree>,
              (Call<ENV_XmasTree, &ENV_XmasTree::SwitchOnXmasLights>)),
     DH_ROUTE(triggerFireplace, ENV_Fireplace, OnSelf<ENV_Fireplace>,

@@ -8,6 +8,9 @@
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Foot.h"
 #include "game/props/Prop_Parent.h"
+#include "game/props/Prop_ShoppingBag.h"
+#include "game/props/Prop_Stackable.h"
+#include "game/props/Shop_Bag.h"
 
 void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<ENV_Bin>();
@@ -18,4 +21,7 @@ void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_Controller>();
   registry.Register<Prop_Foot>();
   registry.Register<Prop_Parent>();
+  registry.Register<Prop_ShoppingBag>();
+  registry.Register<Prop_Stackable>();
+  registry.Register<Shop_Bag>();
 }

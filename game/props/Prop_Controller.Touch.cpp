@@ -9,12 +9,12 @@
 #include "game/core/FaceAccessory.h"
 #include "game/core/Headwear.h"
 #include "game/core/PropPaw.h"
-#include "game/core/StackablePart.h"
 #include "game/core/TrolleyHandle.h"
 #include "game/core/Vocabulary.h"
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Container.h"
+#include "game/props/Prop_Stackable.h"
 
 namespace {
 
@@ -82,7 +82,7 @@ void Prop_Controller::OnTouchBegan() {
     transform().SetLocalScale(newScale);
   }
   if (ExpandWhenSelected) ShowSprite(ExpandedStateSprite);
-  if (auto* stack = GetComponentInChildren<StackablePart>()) stack->UnStackProp();
+  if (auto* stack = GetComponentInChildren<Prop_Stackable>()) stack->UnStackProp();
   LeaveHolders();
   PickUpHat();
   if (HasComponentNamed(self, "Prop_FryingPan")) TintPanSteam(SortingLayer::kSelected);

@@ -1,8 +1,0 @@
-#pragma once
-
-/// A shopping bag that a tap empties onto the floor.
-class BagUnpacking {
- public:
-  virtual ~BagUnpacking() = default;
-  virtual void RemoveItemsFromBag() = 0;
-};
