@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "engine/scene/Json.h"
 #include "engine/scene/SceneDump.h"
+#include "game/core/GameSortingLayers.h"
 
 namespace dh::app {
 
@@ -154,6 +155,7 @@ int RunCheck(const std::string& buildFolder, std::ostream& out, std::ostream& er
   std::shared_ptr<SceneBuild> build = SceneBuild::Open(buildFolder, registry, problems);
   if (build) {
     problems.Append(CheckBuild(*build));
+    problems.Append(CheckSortingLayersListed(*build, GameSortingLayers(), "the game"));
     problems.Append(CheckPictures(*build));
   }
   PrintProblems(problems, out);

@@ -43,9 +43,9 @@ void DraftParser::ParseSceneFile(const std::string& name, const Where& from, std
   if (doc && !doc->is_object()) problems_.Add(top, "a scene file must be a JSON object with \"objects\"");
   if (doc && doc->is_object()) {
     for (const auto& [key, value] : doc->items())
-      if (key != "include" && key != "objects")
-        problems_.Add(top / key,
-                      "unknown key " + Quote(key) + "; a scene file has \"include\" and \"objects\"");
+      if (key != "include" && key != "objects" && key != "comment")
+        problems_.Add(top / key, "unknown key " + Quote(key) +
+                                     "; a scene file has \"include\", \"objects\" and \"comment\"");
     if (doc->contains("include")) ParseIncludes(doc->at("include"), top / "include", out);
     if (doc->contains("objects")) {
       const Json& objects = doc->at("objects");
@@ -183,10 +183,10 @@ void DraftParser::ParseObjectKey(const std::string& key, const Json& value, cons
     for (std::size_t i = 0; i < value.size(); ++i)
       if (auto child = ParseObject(value[i], where / i, depth + 1))
         draft.children.push_back(std::move(*child));
-  } else if (key != "template" && key != "world") {  // "world" is written by dumps, for reading only
-    problems_.Add(
-        where, "unknown key " + Quote(key) +
-                   "; an object has id, name, tag, layer, active, transform, components, children, template");
+  } else if (key != "template" && key != "world" && key != "comment") {  // dumps write "world"
+    problems_.Add(where, "unknown key " + Quote(key) +
+                             "; an object has id, name, tag, layer, active, transform, components, children, "
+                             "template, comment");
   }
 }
 
@@ -211,7 +211,7 @@ void DraftParser::ParseTransform(const Json& value, const Where& where, ObjectDr
         draft.scale = JsonToVec3(v, 1);
       }
       if (!draft.scale) problems_.Add(at, "\"scale\" must be a number or a list of 2 or 3 numbers");
-    } else {
+    } else if (key != "comment") {
       problems_.Add(at, "unknown key " + Quote(key) + "; a transform has position, rotation and scale");
     }
   }
@@ -251,8 +251,8 @@ std::optional<ComponentDraft> DraftParser::ParseComponent(const Json& entry, con
         draft.fields.push_back({field, &fieldValue, at / field});
     } else if (key == "fields") {
       problems_.Add(at, "\"fields\" must be an object of field names and values");
-    } else {
-      problems_.Add(at, "unknown key " + Quote(key) + "; a component has type, enabled and fields");
+    } else if (key != "comment") {
+      problems_.Add(at, "unknown key " + Quote(key) + "; a component has type, enabled, fields and comment");
     }
   }
   if (!typed && !entry.contains("type")) problems_.Add(where, "a component needs a \"type\"");

@@ -40,6 +40,8 @@ void FieldReader::ReadNamed(const std::vector<std::pair<std::string_view, FieldR
   for (const FieldDraft& value : values) {
     auto field =
         std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.first == value.name; });
+    // A note for the reader, as everywhere in scene files, unless the type has a field of the name.
+    if (field == fields.end() && value.name == "comment") continue;
     if (field == fields.end()) {
       std::vector<std::string> known;
       for (const auto& f : fields) known.emplace_back(f.first);

@@ -79,16 +79,45 @@ std::shared_ptr<SceneBuild> SceneBuild::Open(ContentFolder content, const std::s
   ContentReader reader(build->content_);
   const Json* doc = reader.Load(build->fileName_, {build->fileName_, ""}, problems, &build->fileName_);
   if (!doc) return build;
-  build->Read(*doc, problems);
+  // What build.json includes comes first, so that its own keys replace what the shared file says.
+  if (doc->is_object() && doc->contains("include"))
+    build->ReadIncludes(doc->at("include"), {build->fileName_, "/include"}, problems, reader);
+  build->Read(*doc, {build->fileName_, ""}, problems);
   if (doc->is_object() && doc->contains("assets"))
     build->ReadAssetFiles(doc->at("assets"), {build->fileName_, "/assets"}, problems, reader);
   return build;
 }
 
-void SceneBuild::Read(const Json& doc, Problems& problems) {
-  Where top{fileName_, ""};
+// Shared parts of several builds (the sorting layers, asset tables) live in files of build.json's
+// own form; each is read as if its keys stood in build.json.
+void SceneBuild::ReadIncludes(const Json& value, const Where& where, Problems& problems,
+                              ContentReader& reader) {
+  if (!value.is_array()) {
+    problems.Add(where, "\"include\" must be a list of files with shared build keys");
+    return;
+  }
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (!value[i].is_string()) {
+      problems.Add(where / i, "an included build file must be the path of a file");
+      continue;
+    }
+    std::string file;
+    const Json* doc = reader.Load(value[i].get<std::string>(), where / i, problems, &file);
+    if (!doc) continue;
+    if (file == fileName_) {
+      problems.Add(where / i, "build.json cannot include itself");
+      continue;
+    }
+    Read(*doc, {file, ""}, problems, true);
+    if (doc->is_object() && doc->contains("assets"))
+      ReadAssetFiles(doc->at("assets"), {file, "/assets"}, problems, reader);
+  }
+}
+
+void SceneBuild::Read(const Json& doc, const Where& top, Problems& problems, bool included) {
   if (!doc.is_object()) {
-    problems.Add(top, "build.json must be a JSON object with \"scenes\"");
+    problems.Add(top, included ? "an included build file must be a JSON object of build keys"
+                               : "build.json must be a JSON object with \"scenes\"");
     return;
   }
   // Sorting layers first: asset fields may name them, wherever the key stands in the file.
@@ -102,6 +131,8 @@ void SceneBuild::Read(const Json& doc, Problems& problems) {
       } else {
         problems.Add(at, "\"name\" must be text");
       }
+    } else if (included && (key == "scenes" || key == "include")) {
+      problems.Add(at, Quote(key) + " belongs in build.json itself, not in a file it includes");
     } else if (key == "scenes") {
       ReadScenes(value, at, problems);
     } else if (key == "screen") {
@@ -115,13 +146,13 @@ void SceneBuild::Read(const Json& doc, Problems& problems) {
       }
     } else if (const AssetKindInfo* kind = KindOfTableKey(key)) {
       ReadAssetTable(*kind, value, at, problems);
-    } else if (key != "sortingLayers" && key != "assets") {
-      std::string known = "name, scenes, sortingLayers, screen, assets";
+    } else if (key != "sortingLayers" && key != "assets" && key != "include" && key != "comment") {
+      std::string known = "name, scenes, sortingLayers, screen, assets, include, comment";
       for (const std::string& k : registry_.AssetKinds()) known += ", " + k + "s";
       problems.Add(at, "unknown key " + Quote(key) + "; build.json has " + known);
     }
   }
-  if (!doc.contains("scenes"))
+  if (!included && !doc.contains("scenes"))
     problems.Add(top, "build.json needs \"scenes\", the scene file of each build index");
 }
 
@@ -143,6 +174,7 @@ void SceneBuild::ReadScenes(const Json& value, const Where& where, Problems& pro
 
 void SceneBuild::ReadSortingLayers(const Json& value, const Where& where, Problems& problems) {
   sortingLayers.clear();
+  sortingLayersWhere_ = where;
   if (!value.is_array()) {
     problems.Add(where, "\"sortingLayers\" must be a list of sorting layer names, back to front");
     return;
@@ -194,7 +226,7 @@ void SceneBuild::ReadAssetFiles(const Json& value, const Where& where, Problems&
     for (const auto& [key, table] : doc->items()) {
       if (const AssetKindInfo* kind = KindOfTableKey(key)) {
         ReadAssetTable(*kind, table, top / key, problems);
-      } else {
+      } else if (key != "comment") {
         problems.Add(top / key, "unknown asset table " + Quote(key));
       }
     }
@@ -288,6 +320,26 @@ Problems CheckBuild(const SceneBuild& build) {
   Problems problems;
   for (int i = 0; i < static_cast<int>(build.scenes.size()); ++i)
     if (auto scene = build.Scene(i)) problems.Append(scene->Check());
+  return problems;
+}
+
+Problems CheckSortingLayersListed(const SceneBuild& build, const std::vector<std::string>& required,
+                                  std::string_view who) {
+  std::string missing;
+  int count = 0;
+  for (const std::string& layer : required) {
+    if (std::find(build.sortingLayers.begin(), build.sortingLayers.end(), layer) != build.sortingLayers.end())
+      continue;
+    missing += (missing.empty() ? "" : ", ") + Quote(layer);
+    ++count;
+  }
+  Problems problems;
+  if (count > 0)
+    problems.Add(build.SortingLayersWhere(),
+                 std::string(count == 1 ? "the sorting layer " : "the sorting layers ") + missing + " " +
+                     (count == 1 ? "is" : "are") + " not listed, but " + std::string(who) +
+                     " gives objects " + (count == 1 ? "it" : "them") +
+                     "; list them where they should draw (unlisted they draw as \"Default\")");
   return problems;
 }
 

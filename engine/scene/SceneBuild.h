@@ -51,6 +51,10 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   const ContentFolder& Content() const { return content_; }
   /// Where build.json is, as problems name it.
   const std::string& FileName() const { return fileName_; }
+  /// Where the sorting-layer list in force is written: build.json's own, or a file it includes.
+  Where SortingLayersWhere() const {
+    return sortingLayersWhere_.file.empty() ? Where{fileName_, ""} : sortingLayersWhere_;
+  }
 
   /// The scene of a build index, or null.
   std::shared_ptr<SceneFile> Scene(int buildIndex) const;
@@ -64,7 +68,10 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
  private:
   SceneBuild(ContentFolder content, const ComponentRegistry& registry)
       : content_(std::move(content)), registry_(registry) {}
-  void Read(const Json& doc, Problems& problems);
+  /// Reads build.json, or (`included`) a file it includes, which may hold every key but scenes
+  /// and include.
+  void Read(const Json& doc, const Where& top, Problems& problems, bool included = false);
+  void ReadIncludes(const Json& value, const Where& where, Problems& problems, ContentReader& reader);
   void ReadScenes(const Json& value, const Where& where, Problems& problems);
   void ReadSortingLayers(const Json& value, const Where& where, Problems& problems);
   void ReadAssetFiles(const Json& value, const Where& where, Problems& problems, ContentReader& reader);
@@ -78,11 +85,16 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   AssetTable assets_;
   std::map<std::pair<std::string, std::string>, AssetFile, std::less<>> assetFiles_;
   std::string fileName_;
+  Where sortingLayersWhere_;
   std::string folderName_;
 };
 
 /// Every problem of a build: build.json, asset tables, and every scene with its includes and templates.
 Problems CheckBuild(const std::filesystem::path& buildFolder, const ComponentRegistry& registry);
 Problems CheckBuild(const SceneBuild& build);
+/// A problem naming every layer of `required` that the build's sorting-layer list lacks, for
+/// layers that code gives objects by name (`who` says whose they are, for the message).
+Problems CheckSortingLayersListed(const SceneBuild& build, const std::vector<std::string>& required,
+                                  std::string_view who);
 
 }  // namespace dh
