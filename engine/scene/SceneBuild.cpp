@@ -40,6 +40,35 @@ bool ExpandRange(const std::string& text, std::vector<std::string>& out) {
   return true;
 }
 
+// Splits "Floor07" into "Floor" and "07"; no digits at the end gives an empty number.
+std::pair<std::string, std::string> PrefixAndNumber(const std::string& name) {
+  std::size_t digits = name.size();
+  while (digits > 0 && std::isdigit(static_cast<unsigned char>(name[digits - 1]))) --digits;
+  return {name.substr(0, digits), name.substr(digits)};
+}
+
+// Quoted names, with runs such as Floor01, Floor02, ... Floor36 written as 'Floor01..Floor36',
+// the form a sorting-layer list accepts, so the message can be copied into build.json.
+std::string JoinAsRanges(const std::vector<std::string>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size();) {
+    auto [prefix, number] = PrefixAndNumber(names[i]);
+    std::size_t end = i + 1;
+    while (!number.empty() && number.size() <= 6 && end < names.size()) {
+      auto [nextPrefix, nextNumber] = PrefixAndNumber(names[end]);
+      if (nextPrefix != prefix || nextNumber.size() != number.size() || nextNumber.size() > 6 ||
+          std::stoi(nextNumber) != std::stoi(number) + static_cast<int>(end - i))
+        break;
+      ++end;
+    }
+    text += text.empty() ? "" : ", ";
+    text += end - i > 2 ? Quote(names[i] + ".." + names[end - 1]) : Quote(names[i]);
+    if (end - i == 2) text += ", " + Quote(names[i + 1]);
+    i = end;
+  }
+  return text;
+}
+
 }  // namespace
 
 namespace {
@@ -325,21 +354,18 @@ Problems CheckBuild(const SceneBuild& build) {
 
 Problems CheckSortingLayersListed(const SceneBuild& build, const std::vector<std::string>& required,
                                   std::string_view who) {
-  std::string missing;
-  int count = 0;
-  for (const std::string& layer : required) {
-    if (std::find(build.sortingLayers.begin(), build.sortingLayers.end(), layer) != build.sortingLayers.end())
-      continue;
-    missing += (missing.empty() ? "" : ", ") + Quote(layer);
-    ++count;
-  }
+  std::vector<std::string> missing;
+  for (const std::string& layer : required)
+    if (std::find(build.sortingLayers.begin(), build.sortingLayers.end(), layer) == build.sortingLayers.end())
+      missing.push_back(layer);
   Problems problems;
-  if (count > 0)
-    problems.Add(build.SortingLayersWhere(),
-                 std::string(count == 1 ? "the sorting layer " : "the sorting layers ") + missing + " " +
-                     (count == 1 ? "is" : "are") + " not listed, but " + std::string(who) +
-                     " gives objects " + (count == 1 ? "it" : "them") +
-                     "; list them where they should draw (unlisted they draw as \"Default\")");
+  if (missing.empty()) return problems;
+  const bool one = missing.size() == 1;
+  problems.Add(build.SortingLayersWhere(),
+               std::string(one ? "the sorting layer " : "the sorting layers ") + JoinAsRanges(missing) +
+                   (one ? " is" : " are") + " not listed, but " + std::string(who) + " gives objects " +
+                   (one ? "it; list it where it should draw" : "them; list them where they should draw") +
+                   " (unlisted, a layer draws as \"Default\")");
   return problems;
 }
 

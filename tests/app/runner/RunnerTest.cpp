@@ -47,7 +47,14 @@ TEST_F(RunnerTest, CheckReportsEveryProblemOfABuild) {
       out.str().find("broken/room.json: /objects/1/components/1/type: there is no component type 'Teapot'"),
       std::string::npos)
       << out.str();
-  EXPECT_NE(out.str().find("2 problems"), std::string::npos);
+  // A build of its own layers only is told which layers the game draws dolls and props on.
+  EXPECT_NE(out.str().find("broken/build.json: the sorting layers 'Selected', 'Characters', 'Props', "
+                           "'Furniture', 'HiddenDoll', 'CharacterDrawer', 'HiddenShelves03', "
+                           "'HiddenShelves02', 'Shelves00', 'Shelves', 'Floor01..Floor36', "
+                           "'Staircase01..Staircase03' are not listed"),
+            std::string::npos)
+      << out.str();
+  EXPECT_NE(out.str().find("3 problems"), std::string::npos);
 
   EXPECT_EQ(Run({"check", At("nowhere")}), 1);
 }

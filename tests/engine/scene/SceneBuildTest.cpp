@@ -145,4 +145,83 @@ TEST_F(SceneBuildTest, CheckBuildReportsEveryScenesProblemsOnceEach) {
                    }));
 }
 
+TEST_F(SceneBuildTest, IncludedBuildFilesGiveSharedKeysThatBuildJsonsOwnReplace) {
+  Write("b/layers.json", R"({"comment": "shared", "sortingLayers": ["Back", "Floor01..Floor02"],
+    "screen": [800, 600], "pictures": {"rug": {}}, "assets": ["b/more.json"]})");
+  Write("b/more.json", R"({"comment": "more", "pictures": {"cup": {}}})");
+  Write("b/name.json", R"({"name": "Shared name", "sortingLayers": ["Front"]})");
+  dh::Problems problems;
+  auto build = Open(R"({"comment": "a build", "scenes": [], "include": ["b/name.json", "b/layers.json"],
+    "screen": [1024, 768]})",
+                    problems);
+  ASSERT_TRUE(problems.Empty()) << problems.List()[0].Text();
+  EXPECT_EQ(build->name, "Shared name");
+  EXPECT_EQ(build->sortingLayers, (std::vector<std::string>{"Default", "Back", "Floor01", "Floor02"}))
+      << "a later include replaces an earlier one's list";
+  EXPECT_EQ(build->SortingLayersWhere().file, "b/layers.json");
+  EXPECT_EQ(build->referenceWidth, 1024) << "build.json's own key wins";
+  EXPECT_NE(build->Assets().Find("picture", "rug"), nullptr);
+  EXPECT_NE(build->Assets().Find("picture", "cup"), nullptr);
+
+  auto own = Open(R"({"scenes": [], "include": ["b/layers.json"], "sortingLayers": ["Mine"]})", problems);
+  EXPECT_EQ(own->sortingLayers, (std::vector<std::string>{"Default", "Mine"}));
+  EXPECT_EQ(own->SortingLayersWhere().file, "b/build.json");
+}
+
+TEST_F(SceneBuildTest, RefusesIncludesThatAreNotSharedBuildFiles) {
+  Write("b/scenes.json", R"({"scenes": ["b/s.json"], "include": []})");
+  Write("b/list.json", "[]");
+  Write("b/odd.json", R"({"sortingLayer": []})");
+  struct Case {
+    std::string include, file, pointer, message;
+  };
+  const Case cases[] = {
+      {R"("b/layers.json")", "b/build.json", "/include", "\"include\" must be a list of files"},
+      {"[3]", "b/build.json", "/include/0", "an included build file must be the path of a file"},
+      {R"(["b/none.json"])", "b/build.json", "/include/0", "there is no file 'b/none.json'"},
+      {R"(["../x.json"])", "b/build.json", "/include/0", "leaves the content folder"},
+      {R"(["b/build.json"])", "b/build.json", "/include/0", "build.json cannot include itself"},
+      {R"(["b/list.json"])", "b/list.json", "", "an included build file must be a JSON object"},
+      {R"(["b/odd.json"])", "b/odd.json", "/sortingLayer", "unknown key 'sortingLayer'"},
+  };
+  for (const Case& c : cases) {
+    dh::Problems problems;
+    Open(R"({"scenes": ["b/s.json"], "include": )" + c.include + "}", problems);
+    ASSERT_EQ(problems.Count(), 1u) << c.include;
+    const dh::SceneProblem& p = problems.List()[0];
+    EXPECT_EQ(p.where.file, c.file) << c.include;
+    EXPECT_EQ(p.where.pointer, c.pointer) << c.include;
+    EXPECT_NE(p.message.find(c.message), std::string::npos) << c.include << "\ngot: " << p.Text();
+  }
+  dh::Problems problems;
+  Open(R"({"scenes": ["b/s.json"], "include": ["b/scenes.json"]})", problems);
+  EXPECT_EQ(
+      problems.Texts(),
+      (std::vector<std::string>{
+          "b/scenes.json: /scenes: 'scenes' belongs in build.json itself, not in a file it includes",
+          "b/scenes.json: /include: 'include' belongs in build.json itself, not in a file it includes"}));
+}
+
+TEST_F(SceneBuildTest, NamesTheLayersCodeGivesThatTheListLacksWithRunsFolded) {
+  Write("b/layers.json", R"({"sortingLayers": ["Back", "Floor02"]})");
+  dh::Problems problems;
+  auto build = Open(R"({"scenes": [], "include": ["b/layers.json"]})", problems);
+  const std::vector<std::string> wanted{"Selected", "Floor01", "Floor02", "Floor03", "Floor04",
+                                        "Floor05",  "Stair1",  "Stair2",  "Back"};
+  EXPECT_EQ(dh::CheckSortingLayersListed(*build, wanted, "the game").Texts(),
+            (std::vector<std::string>{
+                "b/layers.json: /sortingLayers: the sorting layers 'Selected', 'Floor01', "
+                "'Floor03..Floor05', 'Stair1', 'Stair2' are not listed, but the game gives objects "
+                "them; list them where they should draw (unlisted, a layer draws as \"Default\")"}));
+  EXPECT_EQ(dh::CheckSortingLayersListed(*build, {"Selected"}, "the game").Texts(),
+            (std::vector<std::string>{"b/layers.json: /sortingLayers: the sorting layer 'Selected' is not "
+                                      "listed, but the game gives objects it; list it where it should "
+                                      "draw (unlisted, a layer draws as \"Default\")"}));
+  EXPECT_TRUE(dh::CheckSortingLayersListed(*build, {"Back", "Default"}, "the game").Empty());
+
+  auto bare = Open(R"({"scenes": []})", problems);
+  EXPECT_EQ(dh::CheckSortingLayersListed(*bare, {"Selected"}, "the game").List()[0].where.file,
+            "b/build.json");
+}
+
 }  // namespace

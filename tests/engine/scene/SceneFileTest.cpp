@@ -123,4 +123,22 @@ TEST_F(SceneFileTest, IdsDefaultToNamesAndRepeatedNamesGetNumbers) {
   EXPECT_EQ(ids.ChildIds(shelf).back(), "plate#4");
 }
 
+TEST_F(SceneFileTest, CommentKeysAreNotesAtEveryLevel) {
+  Write("b/part.json", R"({"comment": "shared", "objects": [{"id": "rug", "comment": "under the bed"}]})");
+  Write("b/scene.json", R"({"comment": "a scene", "include": ["b/part.json"], "objects": [
+    {"id": "lamp", "comment": "by the door", "transform": {"position": [1, 2], "comment": "at the wall"},
+     "components": [{"type": "Lamp", "comment": "the only light",
+                     "fields": {"brightness": 3, "comment": "dim", "step": {"seconds": 2, "comment": "slow"}}}]}]})");
+  auto build = OpenBuild();
+  dh::World world;
+  build->Install(world);
+  ASSERT_EQ(world.Scenes().LoadNow(0), std::vector<std::string>{});
+  auto& ids = world.System<dh::ObjectIds>();
+  EXPECT_EQ(ids.ChildIds(nullptr), (std::vector<std::string>{"rug", "lamp"}));
+  Lamp* lamp = ids.Find("lamp")->GetComponent<Lamp>();
+  EXPECT_EQ(lamp->brightness, 3);
+  EXPECT_EQ(lamp->step.seconds, 2.0f);
+  EXPECT_EQ(ids.Find("lamp")->transform.LocalPosition(), (dh::Vec3{1, 2, 0}));
+}
+
 }  // namespace

@@ -20,6 +20,7 @@
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
 #include "game/GameComponents.h"
+#include "game/core/GameSortingLayers.h"
 #include "game/props/ENV_Bin.h"
 
 namespace {
@@ -67,8 +68,10 @@ TEST_F(ExampleBuildTest, EveryFileChecksWithoutProblems) {
   EXPECT_EQ(build->name, "Example room");
   EXPECT_EQ(build->referenceWidth, 1280);
   EXPECT_EQ(build->referenceHeight, 800);
-  EXPECT_EQ(world.System<dh::SortingLayers>().Names(),
-            (std::vector<std::string>{"Background", "Default", "Furniture", "Front"}));
+  // The shared list of the builds, included: it holds every layer the game gives objects.
+  EXPECT_EQ(build->SortingLayersWhere().file, "shared/sortingLayers.json");
+  EXPECT_TRUE(dh::CheckSortingLayersListed(*build, GameSortingLayers(), "the game").Empty());
+  EXPECT_EQ(world.System<dh::SortingLayers>().Names(), build->sortingLayers);
   ASSERT_TRUE(world.Scenes().LoadNow(0).empty());
   EXPECT_NO_THROW(At("title"));
   EXPECT_NO_THROW(At("Main Camera"));

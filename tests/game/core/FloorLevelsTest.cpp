@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "game/core/GameSortingLayers.h"
 
 namespace {
 
@@ -105,6 +109,15 @@ TEST(DrawOrder, StepBackOrderNeverGoesBelowZero) {
   EXPECT_EQ(FloorLevels::StepBackOrder(6), 5);
   EXPECT_EQ(FloorLevels::StepBackOrder(1), 0);
   EXPECT_EQ(FloorLevels::StepBackOrder(0), 0);
+}
+
+TEST(GameSortingLayers, NamesEveryLayerTheLevelsGiveOnce) {
+  const std::vector<std::string> layers = GameSortingLayers();
+  for (const char* name : {"Selected", "Characters", "Props", "Furniture", "HiddenDoll", "CharacterDrawer",
+                           "Default", "Floor01", "Floor20", "Floor36", "Staircase01", "Staircase03",
+                           "Shelves", "Shelves00", "HiddenShelves02", "HiddenShelves03"})
+    EXPECT_EQ(std::count(layers.begin(), layers.end(), name), 1) << name;
+  EXPECT_EQ(layers.size(), 7u + 36u + 3u + 4u) << "no other layers and none twice";
 }
 
 }  // namespace
