@@ -1,5 +1,6 @@
 #include "game/props/PERSIST_PROPS.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/core/Singleton.h"
@@ -40,9 +41,10 @@ void PERSIST_PROPS::OnDisable() {
 }
 
 // The play state's props parent and this object are meant to be one; a build that names another
-// live object there gets its props under that one, as the creators do.
+// live object there gets its props under that one, as the creators do. A prop registered twice (a
+// delivered bag that registers itself when taken) is listed once, so each load restores it once.
 void PERSIST_PROPS::RegisterProp(dh::GameObject& prop, bool sceneKnown, bool letFall) {
-  allProps.emplace_back(&prop);
+  if (std::find(allProps.begin(), allProps.end(), &prop) == allProps.end()) allProps.emplace_back(&prop);
   dh::GameObject* parent = &gameObject();
   if (PERSISTENCE* state = PERSISTENCE::instance->Get())
     if (dh::GameObject* propsParent = state->PropsParent.Get()) parent = propsParent;

@@ -6,8 +6,13 @@
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_DeliveryBox.h"
 #include "game/props/Prop_Foot.h"
+#include "game/props/Prop_GroceryBag.h"
+#include "game/props/Prop_GroceryBag_SCHOOL.h"
 #include "game/props/Prop_Parent.h"
+#include "game/props/Prop_PizzaBox_Closed.h"
+#include "game/props/Prop_PizzaBox_Open.h"
 #include "game/props/Prop_ShoppingBag.h"
 #include "game/props/Prop_Stackable.h"
 #include "game/props/Shop_Bag.h"
@@ -21,6 +26,11 @@ void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_Controller>();
   registry.Register<Prop_Foot>();
   registry.Register<Prop_Parent>();
+  registry.Register<Prop_DeliveryBox>();
+  registry.Register<Prop_GroceryBag>();
+  registry.Register<Prop_GroceryBag_SCHOOL>();
+  registry.Register<Prop_PizzaBox_Closed>();
+  registry.Register<Prop_PizzaBox_Open>();
   registry.Register<Prop_ShoppingBag>();
   registry.Register<Prop_Stackable>();
   registry.Register<Shop_Bag>();

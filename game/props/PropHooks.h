@@ -111,10 +111,6 @@ inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
 inline constexpr NamedHook<PropSelectHandler> kTray{"Prop_Tray"};
 inline constexpr NamedHook<PropSelectHandler> kToiletPaper{"Prop_ToiletPaper"};
 inline constexpr NamedHook<PropSelectHandler> kKitchenPaperSheet{"Prop_KitchenPaper_Sheet"};
-inline constexpr NamedHook<PropSelectHandler> kDeliveryBox{"Prop_DeliveryBox"};
-inline constexpr NamedHook<PropSelectHandler> kPizzaBox{"Prop_PizzaBox_Closed"};
-inline constexpr NamedHook<PropSelectHandler> kGroceryBag{"Prop_GroceryBag"};
-inline constexpr NamedHook<PropSelectHandler> kGroceryBagSchool{"Prop_GroceryBag_SCHOOL"};
 }  // namespace prophook
 
 /// Every hook a prop looks up.
@@ -140,8 +136,4 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kTray, "PropSelectHandler", HookState::kStandIn),
     HookRow(prophook::kToiletPaper, "PropSelectHandler", HookState::kStandIn),
     HookRow(prophook::kKitchenPaperSheet, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kDeliveryBox, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kPizzaBox, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kGroceryBag, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kGroceryBagSchool, "PropSelectHandler", HookState::kStandIn),
 };

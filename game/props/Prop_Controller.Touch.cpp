@@ -14,6 +14,9 @@
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Container.h"
+#include "game/props/Prop_DeliveryBox.h"
+#include "game/props/Prop_GroceryBag.h"
+#include "game/props/Prop_PizzaBox_Closed.h"
 #include "game/props/Prop_Stackable.h"
 
 namespace {
@@ -44,13 +47,19 @@ const PortionByFlag kPortions[] = {
     {&Prop_Controller::isportion, prophook::kDinnerServing},
     {&Prop_Controller::isSliceOfPizza, prophook::kPizzaSlice},
 };
+template <class Box>
+void SelectBox(const dh::GameObject& prop) {
+  if (auto* box = prop.GetComponentInChildren<Box>()) box->OnSelect();
+}
 struct SelectByTag {
   std::string_view tag;
-  NamedHook<PropSelectHandler> kind;
+  void (*select)(const dh::GameObject&);
 };
+// A school grocery bag is a grocery bag too.
 const SelectByTag kSelectedByTag[] = {
-    {Tag::kDeliveryBox, prophook::kDeliveryBox},
-    {Tag::kPizzaBox, prophook::kPizzaBox},
+    {Tag::kDeliveryBox, &SelectBox<Prop_DeliveryBox>},
+    {Tag::kPizzaBox, &SelectBox<Prop_PizzaBox_Closed>},
+    {Tag::kGroceryBag, &SelectBox<Prop_GroceryBag>},
 };
 
 // Undoes the quarter turn a worn item gets on a lying doll: -90 for a doll facing left (0), +90 for
@@ -149,14 +158,8 @@ void Prop_Controller::PickUpKind() {
     if (this->*flag) Select(self, kind);
   for (const auto& [flag, kind] : kPortions)
     if (this->*flag) CallHook(self, kind, [](PortionHandler& p) { p.CheckIfLastPortion(); });
-  for (const auto& [kindTag, kind] : kSelectedByTag)
-    if (tag == kindTag) Select(self, kind);
-  if (tag == Tag::kGroceryBag) {
-    if (FindHook(self, prophook::kGroceryBag))
-      Select(self, prophook::kGroceryBag);
-    else
-      Select(self, prophook::kGroceryBagSchool);
-  }
+  for (const auto& [kindTag, select] : kSelectedByTag)
+    if (tag == kindTag) select(self);
 }
 
 // ---------------------------------------------------------------- release
