@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -16,6 +17,10 @@ struct DrawCase {
   const char* name;
   int count;
 };
+
+void PrintTo(const DrawCase& c, std::ostream* os) {
+  *os << c.name << " (" << c.count << " entries)";
+}
 
 class RecentDrawsTest : public ::testing::TestWithParam<DrawCase> {};
 
