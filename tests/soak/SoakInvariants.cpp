@@ -5,6 +5,7 @@
 #include <sstream>
 #include <utility>
 
+#include "SoakFixtureChecks.h"
 #include "SoakWorld.h"
 #include "engine/core/World.h"
 #include "engine/media/Audio.h"
@@ -115,6 +116,7 @@ std::string SoakInvariants::Check() {
   if (broken.empty() && loaded) broken = CheckDollsAfterLoad();
   if (broken.empty() && loaded) broken = CheckPropsAfterLoad();
   if (broken.empty()) broken = CheckSceneChangeEnds();
+  if (broken.empty()) broken = CheckFixtures(world_);
   loadsSeen_ = loads_.Count();
   return broken;
 }

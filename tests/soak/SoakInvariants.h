@@ -13,7 +13,9 @@
 //    listed prop that no doll carries and that belongs to another main scene is hidden and inert
 //    (scale 0, box off, body not simulated);
 //  - a scene change never stays half done: the loading curtain and the sound pause end within the
-//    longest wait of a change.
+//    longest wait of a change;
+//  - the fixtures' counts lie within their supply and each shows the state its flag names
+//    (SoakFixtureChecks.h).
 // Later behaviour is held to account by adding invariants here; the player stays as it is.
 #include <string>
 #include <vector>
