@@ -23,6 +23,8 @@ class CharacterDrawerSlotPart : public dh::Component {
 class CharacterDrawerTabPart : public dh::Component {
  public:
   virtual int TabNumber() const = 0;
+  /// Sparkles: the doll has just arrived home while another tab is shown.
+  virtual void AnimateTab() = 0;
 };
 
 /// Something a doll passes through that gives it the next fur colour of the run-wide colour list.
@@ -87,8 +89,8 @@ inline constexpr NamedHook<DrivenCar> kCamera{"Camera_Controller"};
 
 /// Every hook a doll looks up.
 inline constexpr HookEntry kDollHooks[] = {
-    HookRow(dollhook::kDrawerSlot, "CharacterDrawerSlotPart", HookState::kNotBuilt),
-    HookRow(dollhook::kDrawerTab, "CharacterDrawerTabPart", HookState::kNotBuilt),
+    HookRow(dollhook::kDrawerSlot, "CharacterDrawerSlotPart", HookState::kBuilt),
+    HookRow(dollhook::kDrawerTab, "CharacterDrawerTabPart", HookState::kBuilt),
     HookRow(dollhook::kLaser, "FurColourSource", HookState::kNotBuilt),
     HookRow(dollhook::kHat, "WornHat", HookState::kNotBuilt),
     HookRow(dollhook::kAccessory, "WornAccessory", HookState::kNotBuilt),

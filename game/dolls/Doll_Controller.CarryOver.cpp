@@ -24,6 +24,7 @@ constexpr float kDepthScale = 1;
 
 // A shop doll has no slot or tab: the steps that reach them are skipped for it.
 void Doll_Controller::DollInCDOnSceneChange() {
+  StopDrawerMoves();
   LetGoOfTrolley();
   collidingWithFloor = false;
   overCharacterDrawer = true;

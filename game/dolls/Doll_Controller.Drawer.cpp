@@ -1,13 +1,23 @@
-// The doll's side of the character drawer (its place in its slot, the slot's occupancy) and of
-// pushing the trolley.
+// The doll's side of the character drawer (its flight home or back out, its place in its slot,
+// the slot's occupancy) and of pushing the trolley.
+//
+// A flight runs as a routine on the doll. It is stopped when a finger takes the doll or a scene load
+// moves it, so that a doll already held or parked is never pulled back to its slot afterwards and
+// reported home there. A flight always lasts at least one frame: the release reports the slot free
+// right after starting it, and a flight of no length that reported itself home at once would be
+// overwritten by that.
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
+#include "game/core/Vocabulary.h"
 #include "game/dolls/DollHooks.h"
 #include "game/dolls/Doll_Controller.h"
 
@@ -24,6 +34,15 @@ constexpr float kPropMaskHeightWhilePushing = 5.5f;
 constexpr float kPropMaskHeightWalking = 3.8f;
 constexpr int kFloorsRaisedWhilePushing = 7;
 constexpr int kLastFloorRaised = 13;
+constexpr float kDrawerScale = 0.8f;
+// Depth keeps scale 1: a depth scale of 0 would put the doll's parts at its own depth, and a touch
+// would pick a part instead of the doll.
+constexpr float kDepthScale = 1;
+constexpr float kFlightSpeed = 20;  // units of horizontal distance per second
+constexpr float kPushOutTime = 0.2f;
+constexpr int kShownTabs = 6;  // tabs 1 .. 6 can be chosen
+constexpr float kPushedOutTo = -5;
+constexpr float kPushedOutToWithTrolley = -4.5f;
 
 // "Floor01" .. "Floor13" while walking are "Floor08" .. "Floor20" while pushing; any other layer
 // stays as it is.
@@ -40,6 +59,90 @@ std::string ShiftFloorLayer(const std::string& layer, int by) {
 }
 
 }  // namespace
+
+// ---- flights ----
+
+void Doll_Controller::StartDrawerMove(dh::Routine move) {
+  StopDrawerMoves();
+  drawerMove_.routine = StartRoutine(std::move(move));
+}
+
+void Doll_Controller::StopDrawerMoves() {
+  if (drawerMove_.routine.Running()) StopRoutine(drawerMove_.routine);
+  drawerMove_.routine = {};
+  if (drawerMove_.cameraColliderOff) SetCameraColliderOn(true);
+}
+
+// The camera's collider is none until the first scene load hands it over.
+void Doll_Controller::SetCameraColliderOn(bool on) {
+  drawerMove_.cameraColliderOff = !on;
+  if (dh::BoxCollider2D* camera = CameraCollider.Get()) camera->SetEnabled(on);
+}
+
+// Which of the two flights a release over the drawer starts, and the paw effects of a refusal.
+void Doll_Controller::DecideOverTheDrawer() {
+  // A doll without a home slot on a tab that can be shown would be stored where nobody ever sees
+  // it again: the drawer refuses it as it refuses a shop doll.
+  const CharacterDrawerTabPart* tab = myCDTab_Component.Get();
+  const bool homeShown =
+      myCharacterDrawerSlot && tab && tab->TabNumber() >= 1 && tab->TabNumber() <= kShownTabs;
+  const bool refused =
+      isPushingTrolley || unpurchasedPropInLeftPaw || unpurchasedPropInRightPaw || isShopDoll || !homeShown;
+  if (!refused) {
+    StartDrawerMove(ReturnDollToCD());
+    return;
+  }
+  StartDrawerMove(PushDollOutOfCD());
+  if (unpurchasedPropInLeftPaw)
+    if (dh::ParticleSystem* effect = leftHandUnpurchased.Get()) effect->Play();
+  if (unpurchasedPropInRightPaw)
+    if (dh::ParticleSystem* effect = rightHandUnpurchased.Get()) effect->Play();
+}
+
+dh::Routine Doll_Controller::ReturnDollToCD() {
+  HoldStill();
+  SetSortingLayerName(std::string(SortingLayer::kCharacterDrawer));
+  const dh::GameObject* slot = myCharacterDrawerSlot.Get();
+  const dh::GameObject* tab = myCharacterDrawerTab.Get();
+  if (!slot || !tab) co_return;
+  const bool toItsSlot = myCDSlotActive;
+  const dh::Vec3 from = transform().Position();
+  const dh::Vec3 slotAt = slot->transform.Position();
+  const dh::Vec3 target =
+      toItsSlot ? dh::Vec3{slotAt.x, slotAt.y - kShownBelowSlot, kDrawerDepth} : tab->transform.Position();
+  const float overTime = std::abs(target.x - from.x) / kFlightSpeed;
+  if (toItsSlot) SetCameraColliderOn(false);
+  co_await MoveDoll(from, target, overTime, true, kDrawerScale);
+  if (overTime <= 0) co_await dh::WaitFrame{};
+  ArriveHome(toItsSlot);
+}
+
+// The tab shown may have changed during the flight: the doll ends shown exactly when its tab is the
+// one shown, so that a slot never shows two dolls.
+void Doll_Controller::ArriveHome(bool flewToItsSlot) {
+  if (flewToItsSlot) SetCameraColliderOn(true);
+  dh::GameObject* slot = myCharacterDrawerSlot.Get();
+  if (!slot) return;
+  if (!flewToItsSlot)
+    if (CharacterDrawerTabPart* tab = myCDTab_Component.Get()) tab->AnimateTab();
+  gameObject().SetParent(slot, true);
+  transform().SetLocalScale({kDrawerScale, kDrawerScale, kDepthScale});
+  if (flewToItsSlot && myCDSlotActive)
+    transform().SetLocalPosition({0, -kShownBelowSlot, kDrawerDepth});
+  else
+    DollHiddenInCD(!myCDSlotActive);
+  if (CharacterDrawerSlotPart* slotPart = myCDSlot_Component.Get())
+    if (CharacterDrawerTabPart* tabPart = myCDTab_Component.Get())
+      slotPart->UpdateDollOccupancy(true, tabPart->TabNumber());
+}
+
+dh::Routine Doll_Controller::PushDollOutOfCD() {
+  const dh::Vec3 from = transform().Position();
+  const dh::Vec3 target{from.x, isPushingTrolley ? kPushedOutToWithTrolley : kPushedOutTo, 0};
+  co_await MoveDoll(from, target, kPushOutTime, false, 0);
+}
+
+// ---- the slot ----
 
 void Doll_Controller::DollHiddenInCD(bool hideDoll) {
   const dh::GameObject* slot = myCharacterDrawerSlot.Get();

@@ -153,6 +153,7 @@ void Doll_Controller::OnDisable() {
 
 void Doll_Controller::OnTouchBegan() {
   FinishBedMove();
+  StopDrawerMoves();
   isOnStaircase = false;
   PlaySound();
   isSelected = true;
@@ -187,6 +188,7 @@ void Doll_Controller::OnTouchEnded() {
   SetFloorLayer(FloorCollisionEnum);
   CheckIfDollIsSeated(OnChair, ChairTransform.Get());
   CheckIfDollIsSleeping(OnBed, BedTransform.Get());
+  if (overCharacterDrawer) DecideOverTheDrawer();
   if (!isShopDoll)
     if (CharacterDrawerSlotPart* slot = myCDSlot_Component.Get())
       if (CharacterDrawerTabPart* tab = myCDTab_Component.Get())

@@ -167,6 +167,15 @@ class Doll_Controller : public dh::Component {
   dh::Routine MoveDoll(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleDoll, float targetScale);
 
   // ---- the drawer and the trolley ----
+  /// Released over the drawer and taken in: flies home to its slot (or, when its tab is not the one
+  /// shown, to its tab, which sparkles, and out of sight below the slot), then reports itself home.
+  dh::Routine ReturnDollToCD();
+  /// Released over the drawer and refused: rises out of it in 0.2 s (to -4.5 while pushing the
+  /// trolley, else -5) and then falls or stands as the floors take it.
+  dh::Routine PushDollOutOfCD();
+  /// Stops a flight into or out of the drawer (a finger took the doll, or a scene load moves it);
+  /// the camera's collider is switched back on if the flight had switched it off.
+  void StopDrawerMoves();
   /// Puts the doll at its slot's x, shown (1.4 below the slot) or hidden (13 below), at depth -35.
   void DollHiddenInCD(bool hideDoll);
   /// Reports the doll's slot as not holding it, on its tab.
@@ -211,6 +220,14 @@ class Doll_Controller : public dh::Component {
   void UpdateHeldPropStatus(int pawSide, bool isHoldingProp, bool propIsUnpurchased);
 
  private:
+  struct DrawerMove {
+    dh::RoutineHandle routine;
+    bool cameraColliderOff = false;
+  };
+  void StartDrawerMove(dh::Routine move);
+  void DecideOverTheDrawer();
+  void SetCameraColliderOn(bool on);
+  void ArriveHome(bool flewToItsSlot);
   struct BedMove {
     dh::RoutineHandle routine;
     dh::Vec3 target;
@@ -237,6 +254,7 @@ class Doll_Controller : public dh::Component {
 
   FrontOrder frontOrder_;
   BedMove bedMove_;
+  DrawerMove drawerMove_;
   dh::Ref<ENV_Seat> lastSeat_;  // the seat this doll last sat on
   EdgeScrollEvents edgeScroll_;
 };

@@ -63,6 +63,7 @@ void Doll_Persistence::Awake() {
 void Doll_Persistence::NINJAkitty() {
   Doll_Controller* doll = MyDoll.Get();
   if (!doll) return;
+  doll->StopDrawerMoves();
   doll->LetGoOfTrolley();
   dollIsOnLevel = doll->currentLevel;
   const int build = world().Scenes().ActiveSceneIndex();

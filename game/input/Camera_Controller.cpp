@@ -154,7 +154,9 @@ void Camera_Controller::FixedUpdate() {
 }
 
 void Camera_Controller::CloseCDInOneFrame() {
-  if (auto* drawer = dynamic_cast<CharacterDrawerToggle*>(myCD.Get())) drawer->ActivateCharacterDrawer();
+  // Only closes: a toggle here would open tabs that were already closed and leave them out of step
+  // with the camera.
+  if (auto* drawer = dynamic_cast<CharacterDrawerToggle*>(myCD.Get())) drawer->CloseCharacterDrawer();
   transform().SetPosition({transform().Position().x, 0, kCameraZ});
   if (dh::GameObject* drawer = CharacterDrawer.Get()) drawer->transform.SetPosition({0, 0, 0});
   SetDrawerOpen(false);

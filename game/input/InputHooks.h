@@ -11,6 +11,8 @@ class CharacterDrawerToggle {
   virtual ~CharacterDrawerToggle() = default;
   /// Shows the tabs when they are hidden and hides them when they are shown.
   virtual void ActivateCharacterDrawer() = 0;
+  /// Hides the tabs when they are shown; never shows them.
+  virtual void CloseCharacterDrawer() = 0;
 };
 
 /// A scene-change button: a staircase sign, a lift's up/down or numbered button.
@@ -53,9 +55,9 @@ inline constexpr NamedHook<CoveredDishHook> kCoveredDish{"XMAS_Dinner_CoveredDis
 
 /// Every hook the input area looks up.
 inline constexpr HookEntry kInputHooks[] = {
-    HookRow(inputhook::kCharacterDrawer, "CharacterDrawerToggle", HookState::kNotBuilt),
+    HookRow(inputhook::kCharacterDrawer, "CharacterDrawerToggle", HookState::kBuilt),
     HookRow(inputhook::kSceneChange, "SceneChangeHook", HookState::kBuilt),
-    HookRow(inputhook::kDrawerTab, "DrawerTabHook", HookState::kNotBuilt),
+    HookRow(inputhook::kDrawerTab, "DrawerTabHook", HookState::kBuilt),
     HookRow(inputhook::kGift, "GiftHook", HookState::kNotBuilt),
     HookRow(inputhook::kCoveredDish, "CoveredDishHook", HookState::kNotBuilt),
 };

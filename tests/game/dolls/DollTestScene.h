@@ -43,6 +43,8 @@ class FixedTab : public CharacterDrawerTabPart {
   GAMETEST_HOOK_DOUBLE(FixedTab, dollhook::kDrawerTab)
   int number = 3;
   int TabNumber() const override { return number; }
+  int sparkles = 0;
+  void AnimateTab() override { ++sparkles; }
 };
 
 class FixedLaser : public FurColourSource {

@@ -22,7 +22,9 @@ namespace {
 class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
   GAMETEST_HOOK_DOUBLE(DrawerTabsSpy, inputhook::kCharacterDrawer)
   int toggles = 0;
+  int closes = 0;
   void ActivateCharacterDrawer() override { ++toggles; }
+  void CloseCharacterDrawer() override { ++closes; }
 };
 
 constexpr dh::Vec3 kElevators{11, 0, -100}, kRedCar{12, 0, -100}, kYellowCar{13, 0, -100};
@@ -323,7 +325,8 @@ TEST_F(CameraControllerTest, CloseInOneFrameShutsTheDrawerAndItsTabsAtOnce) {
 
   Camera().CloseCDInOneFrame();
 
-  EXPECT_EQ(tabs->toggles, 1);
+  EXPECT_EQ(tabs->closes, 1);
+  EXPECT_EQ(tabs->toggles, 0) << "the close never toggles";
   EXPECT_EQ(CameraPosition(), (dh::Vec3{7, 0, -100}));
   EXPECT_EQ(Camera().CharacterDrawer->transform.Position(), (dh::Vec3{0, 0, 0}));
   EXPECT_FALSE(Camera().drawerIsOpen);

@@ -30,7 +30,9 @@ constexpr double kFrame = 1.0 / 60;
 class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
   GAMETEST_HOOK_DOUBLE(DrawerTabsSpy, inputhook::kCharacterDrawer)
   int toggles = 0;
+  int closes = 0;
   void ActivateCharacterDrawer() override { ++toggles; }
+  void CloseCharacterDrawer() override { ++closes; }
 };
 
 // Every scene but the start scene has a scene-change button (a staircase to scene 2) and a touch
@@ -183,7 +185,7 @@ TEST_F(SceneChangeTest, AnOpenDrawerIsClosedAtOnceBeforeTheLoad) {
   EXPECT_EQ(Active(), 2);
   EXPECT_FALSE(camera->drawerIsOpen);
   EXPECT_FLOAT_EQ(camera->transform().Position().y, 0);
-  EXPECT_EQ(drawerTabs->toggles, 1);
+  EXPECT_EQ(drawerTabs->closes, 1);
 }
 
 TEST_F(SceneChangeTest, WhatFingersHoldIsLetGoOfBeforeTheLoad) {
