@@ -70,6 +70,14 @@ Interface* FindHookOnSelf(const dh::GameObject& object, NamedHook<Interface> hoo
   return nullptr;
 }
 
+/// The component of the hook's type on `object` or its nearest ancestor that has one, or null.
+template <class Interface>
+Interface* FindHookInParents(const dh::GameObject& object, NamedHook<Interface> hook) {
+  for (const dh::GameObject* o = &object; o; o = o->Parent())
+    if (Interface* offered = FindHookOnSelf(*o, hook)) return offered;
+  return nullptr;
+}
+
 /// Calls `call` with the hook's component when `object` has one.
 template <class Interface, class Call>
 void CallHook(const dh::GameObject& object, NamedHook<Interface> hook, Call call) {

@@ -3,6 +3,11 @@
 #include "game/props/ENV_Bin.h"
 #include "game/props/ENV_SurfaceEdge.h"
 #include "game/props/MACHINE_Container.h"
+#include "game/props/Machine_Kitchen.h"
+#include "game/props/Machine_Kitchen_Dishwasher.h"
+#include "game/props/Machine_Kitchen_Hob.h"
+#include "game/props/Machine_Kitchen_Oven.h"
+#include "game/props/Machine_WashingMachine.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
@@ -10,17 +15,30 @@
 #include "game/props/Prop_Foot.h"
 #include "game/props/Prop_GroceryBag.h"
 #include "game/props/Prop_GroceryBag_SCHOOL.h"
+#include "game/props/Prop_KitchenPaper_Roll.h"
+#include "game/props/Prop_KitchenPaper_Sheet.h"
 #include "game/props/Prop_Parent.h"
 #include "game/props/Prop_PizzaBox_Closed.h"
 #include "game/props/Prop_PizzaBox_Open.h"
 #include "game/props/Prop_ShoppingBag.h"
 #include "game/props/Prop_Stackable.h"
+#include "game/props/Prop_ToiletPaper.h"
+#include "game/props/Prop_Toiletry.h"
 #include "game/props/Shop_Bag.h"
 
 void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<ENV_Bin>();
   registry.Register<ENV_SurfaceEdge>();
   registry.Register<MACHINE_Container>();
+  registry.Register<Machine_Kitchen>();
+  registry.Register<Machine_Kitchen_Dishwasher>();
+  registry.Register<Machine_Kitchen_Hob>();
+  registry.Register<Machine_Kitchen_Oven>();
+  registry.Register<Machine_WashingMachine>();
+  registry.Register<Prop_KitchenPaper_Roll>();
+  registry.Register<Prop_KitchenPaper_Sheet>();
+  registry.Register<Prop_ToiletPaper>();
+  registry.Register<Prop_Toiletry>();
   registry.Register<PERSIST_PROPS>();
   registry.Register<Prop_Container>();
   registry.Register<Prop_Controller>();

@@ -65,26 +65,27 @@ class FoodTrayHook {
   virtual void RepositionFoodProps() = 0;
 };
 
-/// A perfume bottle that sprays while carried and stops when let go.
-class PerfumeSprayer {
- public:
-  virtual ~PerfumeSprayer() = default;
-  virtual void SprayPerfume(bool isSpraying) = 0;
-};
-
-/// A spare toilet or kitchen roll that refills a holder it is dropped on.
-class RollRefill {
- public:
-  virtual ~RollRefill() = default;
-  virtual void CheckIfRollSHouldGoInHolder() = 0;
-};
-
 /// A costume prop, which the washing machine folds clean again.
 class WashableCostume {
  public:
   virtual ~WashableCostume() = default;
   virtual void WashCostume() = 0;
 };
+
+/// A toilet-roll or kitchen-roll holder on the wall: a sheet pulled from it brings the next, and a
+/// spare roll dropped on it when empty refills it.
+class PaperHolder {
+ public:
+  virtual ~PaperHolder() = default;
+  virtual bool HolderIsEmpty() const = 0;
+  virtual void DispenseSheetOfToiletPaper() = 0;
+  virtual void ReplaceRoll() = 0;
+};
+
+/// The holder behind a reference that names one, or null.
+inline PaperHolder* AsPaperHolder(dh::Component* holder) {
+  return dynamic_cast<PaperHolder*>(holder);
+}
 
 namespace prophook {
 // Fixtures and locations.
@@ -100,17 +101,14 @@ inline constexpr NamedHook<PropSelectHandler> kStocking{"XMAS_Stocking"};
 inline constexpr NamedHook<FoodTrayHook> kFoodTray{"HOSPITAL_Tray"};
 /// The camera carries the drawer: a plate whose topmost ancestor it is rides in the drawer.
 inline constexpr NamedHook<dh::Component> kCamera{"Camera_Controller"};
+inline constexpr NamedHook<PaperHolder> kToiletRollHolder{"ENV_ToiletRollHolder"};
+inline constexpr NamedHook<PaperHolder> kKitchenRollHolder{"ENV_KitchenRollHolder"};
 // Prop kinds not built yet.
 inline constexpr NamedHook<TrolleyHandle> kTrolley{"Shop_Trolley"};
 inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
 inline constexpr NamedHook<WashableCostume> kCostume{"Prop_Costume"};
-inline constexpr NamedHook<PerfumeSprayer> kPerfume{"Prop_Toiletry"};
-inline constexpr NamedHook<RollRefill> kToiletRollRefill{"Prop_Toiletry"};
-inline constexpr NamedHook<RollRefill> kKitchenRollRefill{"Prop_KitchenPaper_Roll"};
 inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
 inline constexpr NamedHook<PropSelectHandler> kTray{"Prop_Tray"};
-inline constexpr NamedHook<PropSelectHandler> kToiletPaper{"Prop_ToiletPaper"};
-inline constexpr NamedHook<PropSelectHandler> kKitchenPaperSheet{"Prop_KitchenPaper_Sheet"};
 }  // namespace prophook
 
 /// Every hook a prop looks up.
@@ -126,14 +124,11 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kStocking, "PropSelectHandler", HookState::kNotBuilt),
     HookRow(prophook::kFoodTray, "FoodTrayHook", HookState::kNotBuilt),
     HookRow(prophook::kCamera, "Component", HookState::kBuilt),
+    HookRow(prophook::kToiletRollHolder, "PaperHolder", HookState::kBuilt),
+    HookRow(prophook::kKitchenRollHolder, "PaperHolder", HookState::kBuilt),
     HookRow(prophook::kTrolley, "TrolleyHandle", HookState::kStandIn),
     HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
     HookRow(prophook::kCostume, "WashableCostume", HookState::kStandIn),
-    HookRow(prophook::kPerfume, "PerfumeSprayer", HookState::kStandIn),
-    HookRow(prophook::kToiletRollRefill, "RollRefill", HookState::kStandIn),
-    HookRow(prophook::kKitchenRollRefill, "RollRefill", HookState::kStandIn),
     HookRow(prophook::kCandy, "PropSelectHandler", HookState::kStandIn),
     HookRow(prophook::kTray, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kToiletPaper, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kKitchenPaperSheet, "PropSelectHandler", HookState::kStandIn),
 };

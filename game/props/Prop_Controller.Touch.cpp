@@ -16,8 +16,12 @@
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_DeliveryBox.h"
 #include "game/props/Prop_GroceryBag.h"
+#include "game/props/Prop_KitchenPaper_Roll.h"
+#include "game/props/Prop_KitchenPaper_Sheet.h"
 #include "game/props/Prop_PizzaBox_Closed.h"
 #include "game/props/Prop_Stackable.h"
+#include "game/props/Prop_ToiletPaper.h"
+#include "game/props/Prop_Toiletry.h"
 
 namespace {
 
@@ -25,19 +29,30 @@ void Select(const dh::GameObject& prop, NamedHook<PropSelectHandler> kind) {
   CallHook(prop, kind, [](PropSelectHandler& h) { h.OnSelect(); });
 }
 
-// The kinds a prop tells it is picked up, by the flag its scene sets or by its tag.
+// The kinds a prop tells it is picked up, by the flag its scene sets or by its tag: kinds of this
+// floor by name, the others (locations) through their hooks.
+template <class Kind>
+void SelectKind(const dh::GameObject& prop) {
+  if (auto* kind = prop.GetComponentInChildren<Kind>()) kind->OnSelect();
+}
+template <const NamedHook<PropSelectHandler>& hook>
+void SelectHooked(const dh::GameObject& prop) {
+  Select(prop, hook);
+}
+using SelectFunction = void (*)(const dh::GameObject&);
+
 struct SelectByFlag {
   bool Prop_Controller::*flag;
-  NamedHook<PropSelectHandler> kind;
+  SelectFunction select;
 };
 const SelectByFlag kSelectedByFlag[] = {
-    {&Prop_Controller::isCandy, prophook::kCandy},
-    {&Prop_Controller::isHalloweenCandy, prophook::kHalloweenCandy},
-    {&Prop_Controller::isHalloweenPotion, prophook::kHalloweenPotion},
-    {&Prop_Controller::isTray, prophook::kTray},
-    {&Prop_Controller::isToiletPaper, prophook::kToiletPaper},
-    {&Prop_Controller::isKitchenPaper, prophook::kKitchenPaperSheet},
-    {&Prop_Controller::isInStocking, prophook::kStocking},
+    {&Prop_Controller::isCandy, &SelectHooked<prophook::kCandy>},
+    {&Prop_Controller::isHalloweenCandy, &SelectHooked<prophook::kHalloweenCandy>},
+    {&Prop_Controller::isHalloweenPotion, &SelectHooked<prophook::kHalloweenPotion>},
+    {&Prop_Controller::isTray, &SelectHooked<prophook::kTray>},
+    {&Prop_Controller::isToiletPaper, &SelectKind<Prop_ToiletPaper>},
+    {&Prop_Controller::isKitchenPaper, &SelectKind<Prop_KitchenPaper_Sheet>},
+    {&Prop_Controller::isInStocking, &SelectHooked<prophook::kStocking>},
 };
 struct PortionByFlag {
   bool Prop_Controller::*flag;
@@ -47,19 +62,15 @@ const PortionByFlag kPortions[] = {
     {&Prop_Controller::isportion, prophook::kDinnerServing},
     {&Prop_Controller::isSliceOfPizza, prophook::kPizzaSlice},
 };
-template <class Box>
-void SelectBox(const dh::GameObject& prop) {
-  if (auto* box = prop.GetComponentInChildren<Box>()) box->OnSelect();
-}
 struct SelectByTag {
   std::string_view tag;
-  void (*select)(const dh::GameObject&);
+  SelectFunction select;
 };
 // A school grocery bag is a grocery bag too.
 const SelectByTag kSelectedByTag[] = {
-    {Tag::kDeliveryBox, &SelectBox<Prop_DeliveryBox>},
-    {Tag::kPizzaBox, &SelectBox<Prop_PizzaBox_Closed>},
-    {Tag::kGroceryBag, &SelectBox<Prop_GroceryBag>},
+    {Tag::kDeliveryBox, &SelectKind<Prop_DeliveryBox>},
+    {Tag::kPizzaBox, &SelectKind<Prop_PizzaBox_Closed>},
+    {Tag::kGroceryBag, &SelectKind<Prop_GroceryBag>},
 };
 
 // Undoes the quarter turn a worn item gets on a lying doll: -90 for a doll facing left (0), +90 for
@@ -149,13 +160,13 @@ void Prop_Controller::PickUpKind() {
       accessory->ClearRotated();
     }
   if (tag == Tag::kPerfume)
-    if (auto* perfume = FindHook(self, prophook::kPerfume)) perfume->SprayPerfume(true);
+    if (auto* perfume = GetComponentInChildren<Prop_Toiletry>()) perfume->SprayPerfume(true);
   if (tag == Tag::kTrolley) {
     if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->UpdateAppearance();
     world().GetLog().Write("detach from doll");
   }
-  for (const auto& [flag, kind] : kSelectedByFlag)
-    if (this->*flag) Select(self, kind);
+  for (const auto& [flag, select] : kSelectedByFlag)
+    if (this->*flag) select(self);
   for (const auto& [flag, kind] : kPortions)
     if (this->*flag) CallHook(self, kind, [](PortionHandler& p) { p.CheckIfLastPortion(); });
   for (const auto& [kindTag, select] : kSelectedByTag)
@@ -230,13 +241,12 @@ void Prop_Controller::ReleaseAccessory() {
 }
 
 void Prop_Controller::ReleaseKind(const std::string& tag) {
-  const dh::GameObject& self = gameObject();
   if (tag == Tag::kToiletRoll)
-    if (auto* roll = FindHook(self, prophook::kToiletRollRefill)) roll->CheckIfRollSHouldGoInHolder();
+    if (auto* roll = GetComponentInChildren<Prop_Toiletry>()) roll->CheckIfRollSHouldGoInHolder();
   if (tag == Tag::kKitchenRoll)
-    if (auto* roll = FindHook(self, prophook::kKitchenRollRefill)) roll->CheckIfRollSHouldGoInHolder();
+    if (auto* roll = GetComponentInChildren<Prop_KitchenPaper_Roll>()) roll->CheckIfRollSHouldGoInHolder();
   if (tag == Tag::kPerfume)
-    if (auto* perfume = FindHook(self, prophook::kPerfume)) perfume->SprayPerfume(false);
+    if (auto* perfume = GetComponentInChildren<Prop_Toiletry>()) perfume->SprayPerfume(false);
 }
 
 void Prop_Controller::ShowLookAfterRelease() {

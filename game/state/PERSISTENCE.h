@@ -14,7 +14,6 @@ namespace dh {
 class Animator;
 struct Sprite;
 }  // namespace dh
-class ENV_ToiletRollHolder;
 
 /// Keeps, for the whole run, what each scene must find again when the player comes back to it.
 /// The first copy loaded survives every scene load; later copies destroy themselves. Other classes
@@ -64,8 +63,9 @@ class PERSISTENCE : public dh::Component {
   int sheetsLeftDownstairs02 = 0;  ///< holder downstairsRight (3)
   int sheetsLeftUpstairs01 = 0;    ///< holder upstairsLeft (0)
   int sheetsLeftUpstairs02 = 0;    ///< holder upstairsRight (1)
-  dh::Ref<ENV_ToiletRollHolder> toiletRollHolderUpstairsLeft, toiletRollHolderUpstairsRight;
-  dh::Ref<ENV_ToiletRollHolder> toiletRollHolderDownstairsLeft, toiletRollHolderDownstairsRight;
+  // Each an ENV_ToiletRollHolder, a fixture: a floor above the play state's, so kept as a component.
+  dh::Ref<dh::Component> toiletRollHolderUpstairsLeft, toiletRollHolderUpstairsRight;
+  dh::Ref<dh::Component> toiletRollHolderDownstairsLeft, toiletRollHolderDownstairsRight;
 
   // Fur and outfit tables, indexed by costume index. (Lists of bools are deques so that scene data
   // can fill them entry by entry.)

@@ -23,6 +23,7 @@
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Toiletry.h"
 #include "tests/game/GameTestKit.h"
 
 namespace {
@@ -57,8 +58,8 @@ class CallLog {
 };
 
 // A perfume kind whose release turns the prop into another kind, as a prop's own release may.
-class RetaggingPerfume : public dh::Component, public PerfumeSprayer {
-  GAMETEST_HOOK_DOUBLE(RetaggingPerfume, prophook::kPerfume)
+class RetaggingPerfume : public Prop_Toiletry {
+  DH_COMPONENT(RetaggingPerfume)
   std::string tagAfterRelease;
   void SprayPerfume(bool isSpraying) override {
     if (!isSpraying) gameObject().tag = tagAfterRelease;

@@ -68,21 +68,15 @@ class TestSelectHook : public dh::Component, public PropSelectHandler {
   void OnSelect() override { ++selects; }
 };
 
-/// Stands in for the kind component named `type` that sprays, refills a holder, is a trolley's
-/// handle or a food tray; it notes each call it gets.
-class TestKind : public dh::Component,
-                 public PerfumeSprayer,
-                 public RollRefill,
-                 public TrolleyHandle,
-                 public FoodTrayHook {
+/// Stands in for the kind component named `type` that is a trolley's handle or a food tray; it
+/// notes each call it gets.
+class TestKind : public dh::Component, public TrolleyHandle, public FoodTrayHook {
  public:
-  std::string type = "Prop_Toiletry";
+  std::string type = "Shop_Trolley";
   std::vector<std::string> calls;
 
   std::string_view TypeName() const override { return type; }
   std::unique_ptr<dh::Component> NewOfSameType() const override { return dh::MakeComponent<TestKind>(); }
-  void SprayPerfume(bool isSpraying) override { calls.push_back(isSpraying ? "spray" : "stop spraying"); }
-  void CheckIfRollSHouldGoInHolder() override { calls.push_back("into holder?"); }
   void UpdateAppearance() override { calls.push_back("appearance"); }
   void CheckIfTrolleyBeingHeld() override { calls.push_back("held?"); }
   void DetachFromDoll() override { calls.push_back("detach"); }

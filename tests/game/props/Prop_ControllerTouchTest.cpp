@@ -299,15 +299,12 @@ TEST_P(PropKindByTag, TheKindComponentNamedByTheTagIsToldOfPickUpAndRelease) {
   EXPECT_EQ(kind->calls, GetParam().calls);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, PropKindByTag,
-    ::testing::Values(KindCase{"Perfume", "Prop_Toiletry", {"spray", "stop spraying"}},
-                      KindCase{"ToiletRoll", "Prop_Toiletry", {"into holder?"}},
-                      KindCase{"KitchenRoll", "Prop_KitchenPaper_Roll", {"into holder?"}},
-                      KindCase{"KitchenRoll", "Prop_Toiletry", {}},
-                      KindCase{"Trolley", "Shop_Trolley", {"appearance", "held?"}},
-                      KindCase{"Untagged", "Prop_Toiletry", {}}),
-    [](const auto& info) { return std::string(info.param.tag) + "_" + info.param.type; });
+INSTANTIATE_TEST_SUITE_P(Kinds, PropKindByTag,
+                         ::testing::Values(KindCase{"Trolley", "Shop_Trolley", {"appearance", "held?"}},
+                                           KindCase{"Untagged", "Shop_Trolley", {}}),
+                         [](const auto& info) {
+                           return std::string(info.param.tag) + "_" + info.param.type;
+                         });
 
 TEST_F(PropTouch, TheTrolleyLogsItsDetachingAndIsNotAskedOverTheDrawer) {
   Area("Drawer", {0, -5, 0}, {10, 2}, 0, std::string(Tag::kCharacterDrawer));

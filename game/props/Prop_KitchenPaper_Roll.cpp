@@ -1,0 +1,26 @@
+#include "game/props/Prop_KitchenPaper_Roll.h"
+
+#include "engine/physics/Collider2D.h"
+#include "game/props/PropHooks.h"
+#include "game/props/Prop_Controller.h"
+
+void Prop_KitchenPaper_Roll::Reflect(dh::Reflector& r) {
+  r.field("isOverEmptyKitchenRollHolder", isOverEmptyKitchenRollHolder);
+  r.field("rollHolderReference", rollHolderReference);
+  r.field("isEmpty", isEmpty);
+  r.method("CheckIfRollSHouldGoInHolder", &Prop_KitchenPaper_Roll::CheckIfRollSHouldGoInHolder);
+}
+
+void Prop_KitchenPaper_Roll::OverHolder(bool overHolderBool, dh::Collider2D* otherCollider,
+                                        bool holderIsEmpty) {
+  if (otherCollider) rollHolderReference = &otherCollider->gameObject();
+  isOverEmptyKitchenRollHolder = overHolderBool && holderIsEmpty;
+}
+
+void Prop_KitchenPaper_Roll::CheckIfRollSHouldGoInHolder() {
+  if (!isOverEmptyKitchenRollHolder || !rollHolderReference) return;
+  PaperHolder* holder = FindHookInParents(*rollHolderReference, prophook::kKitchenRollHolder);
+  auto* prop = GetComponentInParent<Prop_Controller>(true);
+  (prop ? prop->gameObject() : gameObject()).SetActive(false);
+  if (holder) holder->ReplaceRoll();
+}
