@@ -38,6 +38,7 @@ void Doll_Controller::TakeSeat(ENV_Seat& seat) {
   seat.isOccupied = true;
   seat.dollInChair = dollsArse;
   lastSeat_ = &seat;
+  seatTakenNow_ = true;
   if (Doll_Body* body = myBody.Get()) body->DollHasBeenSeated(true);
   RecordRestingPlace();
 }
@@ -50,10 +51,23 @@ void Doll_Controller::LeaveOtherSeat(const ENV_Seat& seat) {
   last->dollInChair = nullptr;
 }
 
+// Let go anywhere but on the seat it had, the doll gives that seat up, also when it last touched
+// another seat (the seat frees itself when the doll's seat contact leaves it, which it may never
+// have touched).
+void Doll_Controller::LeaveSeatBehind() {
+  ENV_Seat* last = lastSeat_.Get();
+  if (seatTakenNow_ || !last || !dollsArse || last->dollInChair.Get() != dollsArse.Get()) return;
+  last->isOccupied = false;
+  last->dollInChair = nullptr;
+}
+
 // A doll sitting on its seat stays there when its foot meets a floor (as after a scene load).
 bool Doll_Controller::SeatedOnItsSeat() const {
-  const Doll_Body* body = myBody.Get();
-  return OnChair && body && body->isSitting;
+  if (!OnChair) return false;
+  if (const Doll_Body* body = myBody.Get()) return body->isSitting;
+  // A doll drawn without a body part sits while its seat names it.
+  const ENV_Seat* seat = ChairTransform ? ChairTransform->GetComponent<ENV_Seat>() : nullptr;
+  return seat && dollsArse && seat->dollInChair.Get() == dollsArse.Get();
 }
 
 void Doll_Controller::RemoveDollFromCar() {

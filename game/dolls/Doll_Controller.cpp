@@ -186,8 +186,12 @@ void Doll_Controller::OnTouchEnded() {
   transform().SetLocalScale(OriginalScale);
   if (!collidingWithFloor) LetFall();
   SetFloorLayer(FloorCollisionEnum);
-  CheckIfDollIsSeated(OnChair, ChairTransform.Get());
-  CheckIfDollIsSleeping(OnBed, BedTransform.Get());
+  // The drawer wins over a seat or bed under it: a doll that slides into its slot must not also
+  // leave a seat or bed taken in its name.
+  seatTakenNow_ = false;
+  CheckIfDollIsSeated(OnChair && !overCharacterDrawer, ChairTransform.Get());
+  LeaveSeatBehind();
+  CheckIfDollIsSleeping(OnBed && !overCharacterDrawer, BedTransform.Get());
   if (overCharacterDrawer) DecideOverTheDrawer();
   if (!isShopDoll)
     if (CharacterDrawerSlotPart* slot = myCDSlot_Component.Get())
@@ -198,6 +202,7 @@ void Doll_Controller::OnTouchEnded() {
 // ---- contacts ----
 
 void Doll_Controller::OnTriggerEnter2D(dh::Collider2D& other) {
+  if (HasTag(other, Tag::kChair) || HasTag(other, Tag::kBed)) furnitureTouched_.Enter(other.gameObject());
   if (HasTag(other, Tag::kChair)) {
     OnChair = true;
     ChairTransform = &other.gameObject();
@@ -229,6 +234,8 @@ void Doll_Controller::OnTriggerStay2D(dh::Collider2D& other) {
 }
 
 void Doll_Controller::OnTriggerExit2D(dh::Collider2D& other) {
+  const bool furniture = HasTag(other, Tag::kChair) || HasTag(other, Tag::kBed);
+  if (furniture && !furnitureTouched_.Exit(other.gameObject())) return;  // another part still touches it
   if (HasTag(other, Tag::kChair)) {
     inCar = false;
     OnChair = false;

@@ -14,6 +14,7 @@
 #include "game/core/EdgeScrollEvents.h"
 #include "game/core/FloorLevels.h"
 #include "game/core/FrontOrder.h"
+#include "game/core/OverlapCount.h"
 #include "game/dolls/DollData.h"
 
 namespace dh {
@@ -236,6 +237,7 @@ class Doll_Controller : public dh::Component {
   bool SeatedOnItsSeat() const;
   void TakeSeat(ENV_Seat& seat);
   void LeaveOtherSeat(const ENV_Seat& seat);
+  void LeaveSeatBehind();
   void FinishBedMove();
   void ArriveInBed(dh::Vec3 target, float rotation);
   void TuckIn();
@@ -256,5 +258,7 @@ class Doll_Controller : public dh::Component {
   BedMove bedMove_;
   DrawerMove drawerMove_;
   dh::Ref<ENV_Seat> lastSeat_;  // the seat this doll last sat on
+  bool seatTakenNow_ = false;   // the release in progress seated the doll
   EdgeScrollEvents edgeScroll_;
+  OverlapCount furnitureTouched_;  // seat and bed triggers, by how many of the doll's colliders touch each
 };

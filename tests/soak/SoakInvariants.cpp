@@ -17,9 +17,13 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayers.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Body.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/Doll_Persistence.h"
+#include "game/dolls/ENV_Bed.h"
+#include "game/dolls/ENV_Seat.h"
 #include "game/dolls/PERSIST_DOLLS.h"
+#include "game/input/Input_Controller.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
 #include "game/state/PERSISTENCE.h"
@@ -111,6 +115,7 @@ std::string SoakInvariants::Check() {
   NoteKnownFaults();
   std::string broken = CheckObjects();
   if (broken.empty()) broken = CheckDolls();
+  if (broken.empty()) broken = CheckSeatsAndBeds();
   if (broken.empty()) broken = CheckProps();
   if (broken.empty()) broken = CheckDrawList();
   if (broken.empty() && loaded) broken = CheckDollsAfterLoad();
@@ -215,6 +220,87 @@ std::string SoakInvariants::CheckDolls() {
              Describe(doll->transform.Position());
   }
   reach_.dollFrames += anyHeld;
+  return {};
+}
+
+// A doll of the list whose seat contact is `arse`, or none.
+const Doll_Controller* DollWithSeatContact(const PERSIST_DOLLS& list, const dh::GameObject* arse) {
+  for (const auto& d : list.allDolls)
+    if (const Doll_Controller* c = d ? d->GetComponent<Doll_Controller>() : nullptr;
+        c && c->dollsArse.Get() == arse)
+      return c;
+  return nullptr;
+}
+
+constexpr float kCarryDepth = -3;  // where the touch router holds what it carries
+
+// Some finger holds the doll: a second finger on a doll another finger let go keeps carrying it.
+bool HeldByAFinger(dh::World& world, const dh::GameObject& doll) {
+  for (const Input_Controller* router : world.FindObjectsOfType<Input_Controller>())
+    for (const auto& held : router->touchedObjects)
+      if (held.Get() == &doll) return true;
+  return false;
+}
+
+// An occupied seat holds one doll of the list, seated (or lifted off it and not yet out of its
+// trigger); an occupied bed one asleep in it (or gliding in); no doll is named by two of them; and
+// each bed of the scene agrees with its record in the play state.
+std::string SoakInvariants::CheckSeatsAndBeds() {
+  const PERSIST_DOLLS* list = PERSIST_DOLLS::instance->Get();
+  if (!list) return {};
+  std::vector<const dh::GameObject*> named;
+  auto nameOnce = [&](const dh::GameObject* arse, const std::string& where) -> std::string {
+    if (std::find(named.begin(), named.end(), arse) != named.end())
+      return NameOf(*arse) + " is named by a second seat or bed, " + where;
+    named.push_back(arse);
+    return {};
+  };
+  for (const ENV_Seat* seat : world_.FindObjectsOfType<ENV_Seat>()) {
+    if (!seat->isOccupied) continue;
+    const std::string where = "seat " + NameOf(seat->gameObject());
+    const Doll_Controller* doll =
+        seat->dollInChair ? DollWithSeatContact(*list, seat->dollInChair.Get()) : nullptr;
+    if (!doll) return where + " is marked taken by no doll of the doll list";
+    const Doll_Body* body = doll->myBody.Get();
+    const dh::Vec2 at = doll->transform().Position().xy();
+    const bool onIt =
+        std::abs(at.x - seat->seatPosition.x) < 0.01f && std::abs(at.y - seat->seatPosition.y) < 0.01f;
+    // A doll whose finger was lost (a canceled touch) hangs at the carry depth: still carried.
+    const bool hanging = doll->transform().Position().z == kCarryDepth;
+    const bool held = doll->isSelected || hanging || HeldByAFinger(world_, doll->gameObject());
+    if (!held && !(onIt && (!body || body->isSitting))) {
+      // Known fault: a second finger that takes over a doll the first let go of (or a finger the
+      // platform cancels) carries it on unselected, and the seat it was let go on keeps its name.
+      const std::pair<const dh::GameObject*, const dh::GameObject*> pair{&seat->gameObject(),
+                                                                         &doll->gameObject()};
+      if (std::find(staleSeats_.begin(), staleSeats_.end(), pair) == staleSeats_.end()) {
+        staleSeats_.push_back(pair);
+        knownFaults_.push_back(where + " stays marked taken by " + NameOf(doll->gameObject()) +
+                               ", carried off by a second or canceled finger");
+      }
+      continue;
+    }
+    if (std::string twice = nameOnce(seat->dollInChair.Get(), where); !twice.empty()) return twice;
+  }
+  PERSISTENCE* state = PERSISTENCE::instance->Get();
+  for (const ENV_Bed* bed : world_.FindObjectsOfType<ENV_Bed>()) {
+    const std::string where = "bed " + NameOf(bed->gameObject());
+    const auto record = state ? state->Bed(bed->bedNumber) : std::nullopt;
+    if (record && record->isOccupied != bed->isOccupied)
+      return where + (bed->isOccupied ? " is taken but its play-state record is free"
+                                      : " is free but its play-state record is taken");
+    if (!bed->isOccupied) continue;
+    const Doll_Controller* doll = bed->dollInBed ? DollWithSeatContact(*list, bed->dollInBed.Get()) : nullptr;
+    if (!doll) return where + " is marked taken by no doll of the doll list";
+    const bool inIt =
+        doll->dollIsSleeping || (doll->BedTransform.Get() == &bed->gameObject() && doll->mySortingGroup &&
+                                 doll->mySortingGroup->sortingLayerName == SortingLayer::kHiddenDoll);
+    if (!inIt) return where + " is marked taken by " + NameOf(doll->gameObject()) + ", which is not in it";
+    if (record && record->dollInBed != doll->dollID)
+      return where + "'s play-state record names doll " + std::to_string(record->dollInBed) + ", not " +
+             std::to_string(doll->dollID) + " in it";
+    if (std::string twice = nameOnce(bed->dollInBed.Get(), where); !twice.empty()) return twice;
+  }
   return {};
 }
 

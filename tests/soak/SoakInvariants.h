@@ -5,6 +5,8 @@
 //  - every prop of the prop list exists (a prop left behind with the scene it belonged to is
 //    allowed to go with it), and a listed prop is switched off only over a bin, a toilet or a
 //    doll's face (eating);
+//  - every seat and bed marked taken holds exactly one doll of the list that sits on it or lies in
+//    it, no doll is named by two, and each bed agrees with its record in the play state;
 //  - no object has a position, rotation or scale that is not a finite number, or lies absurdly far;
 //  - the draw list is in drawing order: world items by sorting layer, order in layer and depth,
 //    sorting groups as units, then interface images;
@@ -70,6 +72,7 @@ class SoakInvariants {
   bool Tolerated(const dh::GameObject& object) const;
   std::string CheckObjects() const;
   std::string CheckDolls();
+  std::string CheckSeatsAndBeds();
   std::string CheckProps();
   std::string CheckDrawList() const;
   std::string CheckDollsAfterLoad() const;
@@ -92,6 +95,7 @@ class SoakInvariants {
   Reach reach_;
   std::vector<dh::Ref<dh::GameObject>> fellThrough_;  // dolls and props falling for ever
   std::vector<std::string> knownFaults_;
+  std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted
 };
 
 }  // namespace soak

@@ -66,6 +66,30 @@ TEST_F(DollSeats, LiftedAndLetGoOnItsOwnSeatItSitsAgain) {
   EXPECT_TRUE(a.bodyPart->isSitting);
 }
 
+TEST_F(DollSeats, LetGoOverASeatAndTheDrawerTheDollTakesNoSeat) {
+  scene.Carry(a, {0, 0, -3});
+  scene.AddArea(std::string(Tag::kCharacterDrawer), {0, 0, 0}, {4, 4});
+  scene.Carry(a, {0, 0, -3});
+  EXPECT_TRUE(a.doll->isInCD);
+  EXPECT_FALSE(left->isOccupied) << "the seat it had is given up too";
+  EXPECT_EQ(left->dollInChair.Get(), nullptr);
+}
+
+// The first seat's trigger reaches only the doll's own box, never its seat contact, so the seat
+// cannot free itself when the doll leaves; let go over a second, taken seat, the doll gives the
+// first one up all the same.
+TEST_F(DollSeats, LetGoOverAnotherTakenSeatTheDollGivesUpItsOwn) {
+  ENV_Seat* first = scene.AddSeat({4, 1, 0}, {4, 0.5f}, {1, 0.2f});
+  ENV_Seat* taken = scene.AddSeat({5.2f, 1, 0}, {5.2f, 0.5f}, {1, 0.2f});
+  scene.Carry(b, {5.2f, 0.5f, -3});
+  scene.Carry(a, {4, 0.5f, -3});
+  ASSERT_TRUE(SitsOn(a, first));
+  scene.Carry(a, {5.2f, 0.5f, -3});
+  EXPECT_TRUE(SitsOn(b, taken));
+  EXPECT_FALSE(first->isOccupied);
+  EXPECT_EQ(first->dollInChair.Get(), nullptr);
+}
+
 TEST_F(DollSeats, ADollPushingTheTrolleyDoesNotSit) {
   a.doll->isPushingTrolley = true;
   scene.Carry(a, {0, 0, -3});
