@@ -122,6 +122,7 @@ std::string SoakInvariants::Check() {
   if (broken.empty() && loaded) broken = CheckPropsAfterLoad();
   if (broken.empty()) broken = CheckSceneChangeEnds();
   if (broken.empty()) broken = CheckFixtures(world_);
+  if (broken.empty()) broken = containers_.Check(world_);
   loadsSeen_ = loads_.Count();
   return broken;
 }

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "SoakContainerChecks.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds2D.h"
 
@@ -95,6 +96,7 @@ class SoakInvariants {
   Reach reach_;
   std::vector<dh::Ref<dh::GameObject>> fellThrough_;  // dolls and props falling for ever
   std::vector<std::string> knownFaults_;
+  soak::ContainerChecks containers_;
   std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted
 };
 
