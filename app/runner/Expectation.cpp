@@ -48,14 +48,6 @@ std::optional<Json> AsColourChannels(const Json& value) {
   return Json::array({colour->r, colour->g, colour->b, colour->a});
 }
 
-std::string SortingLayerOf(const GameObject& object, bool& found) {
-  found = true;
-  if (const auto* group = object.GetComponent<SortingGroup>()) return group->sortingLayerName;
-  if (const auto* renderer = object.GetComponentInChildren<Renderer>(true)) return renderer->sortingLayerName;
-  found = false;
-  return {};
-}
-
 std::string Vec3Text(Vec3 v, bool withZ) {
   Json j = withZ ? Vec3ToJson(v) : Vec2ToJson(v.xy());
   return j.dump();
@@ -157,6 +149,14 @@ bool JsonAgrees(const Json& expected, const Json& seen, float tolerance) {
     return true;
   }
   return expected == seen;
+}
+
+std::string SortingLayerOf(const GameObject& object, bool& found) {
+  found = true;
+  if (const auto* group = object.GetComponent<SortingGroup>()) return group->sortingLayerName;
+  if (const auto* renderer = object.GetComponentInChildren<Renderer>(true)) return renderer->sortingLayerName;
+  found = false;
+  return {};
 }
 
 ExpectResult CheckExpect(World& world, const ScriptExpect& e, uint64_t playedSince) {

@@ -5,8 +5,9 @@
 #include "app/runner/Script.h"
 
 namespace dh {
+class GameObject;
 class World;
-}
+}  // namespace dh
 
 namespace dh::app {
 
@@ -22,6 +23,10 @@ struct ExpectResult {
 /// they differ by no more than the tolerance, or a float's rounding. A played expect counts the
 /// world's media journal from the serial `playedSince` on.
 ExpectResult CheckExpect(World& world, const ScriptExpect& expect, uint64_t playedSince = 0);
+
+/// The sorting layer an object is drawn in: its sorting group's, else its first renderer's (the
+/// object's own or a child's); `found` is false when it has neither.
+std::string SortingLayerOf(const GameObject& object, bool& found);
 
 /// Whether two values as scene files write them agree, numbers within `tolerance`.
 bool JsonAgrees(const Json& expected, const Json& seen, float tolerance);

@@ -1,9 +1,10 @@
 #include "engine/scene/Json.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 
 namespace dh {
@@ -173,12 +174,27 @@ std::string PrettyJson(const Json& value) {
   return out + "\n";
 }
 
+// The shortest decimal that reads back as the same float, in the notation that is shorter, so that
+// 0.1f is written 0.1, not 0.100000001, and 1e10f 10000000000. A float of FLT_DIG significant digits
+// or fewer comes back from a rounding to that many (%g drops the trailing zeros), except the tiny
+// ones below FLT_MIN, which have fewer digits of their own; the others need up to three digits
+// more. (Not std::to_chars: not every C++ library has it for floats.)
 Json FloatToJson(float value) {
   if (!std::isfinite(value)) return nullptr;  // JSON has no infinities; null reads back as a problem
-  char buffer[32];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-  *result.ptr = '\0';
-  return std::strtod(buffer, nullptr);
+  using Limits = std::numeric_limits<float>;
+  char text[48];
+  const int fewest = std::fabs(value) < Limits::min() ? 1 : Limits::digits10;
+  for (int digits = fewest; digits <= Limits::max_digits10; ++digits) {
+    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
+  }
+  if (std::strstr(text, "e+")) {  // a large whole number: all its digits may be shorter
+    char whole[48];
+    if (std::snprintf(whole, sizeof whole, "%.0f", static_cast<double>(value)) <=
+        static_cast<int>(std::strlen(text)))
+      return std::strtod(whole, nullptr);
+  }
+  return std::strtod(text, nullptr);
 }
 
 Json Vec2ToJson(Vec2 v) {

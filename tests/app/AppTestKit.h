@@ -3,8 +3,6 @@
 // and a scratch folder for output files.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "TempPath.h"
 #include "app/common/GameSession.h"
 #include "engine/render/Screen.h"
 
@@ -45,8 +44,7 @@ class ScratchFolder : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    folder = std::filesystem::temp_directory_path() / ("dh-app-" + std::string(info->test_suite_name()) +
-                                                       "-" + info->name() + "-" + std::to_string(getpid()));
+    folder = dh::test::UniqueTempPath("dh-app-" + std::string(info->test_suite_name()) + "-" + info->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
   }

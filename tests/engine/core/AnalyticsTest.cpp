@@ -1,11 +1,12 @@
 #include "engine/core/Analytics.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "TempPath.h"
 
 namespace dh {
 namespace {
@@ -28,9 +29,8 @@ TEST(AnalyticsTest, KeepsEventsInMemoryWithTheirValueTypes) {
 
 class JsonLinesTest : public ::testing::Test {
  protected:
-  std::filesystem::path path = std::filesystem::temp_directory_path() /
-                               ("dh_analytics_" + std::to_string(::getpid()) + "_" +
-                                ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".jsonl");
+  std::filesystem::path path = dh::test::UniqueTempPath(
+      std::string("dh_analytics_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(), ".jsonl");
   void TearDown() override { std::filesystem::remove(path); }
   std::vector<nlohmann::json> ReadLines() {
     std::ifstream in(path);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -13,7 +14,16 @@ TEST(SceneJson, FloatsAreWrittenShortAndReadBackExactly) {
     ASSERT_TRUE(back.has_value()) << f;
     EXPECT_EQ(*back, f);
   }
-  EXPECT_EQ(dh::FloatToJson(0.1f).dump(), "0.1");
+  // The shortest text that reads back, whole numbers written out where that is shorter.
+  const std::pair<float, const char*> shortest[] = {{0.1f, "0.1"},
+                                                    {1.0f / 3.0f, "0.33333334"},
+                                                    {123456.79f, "123456.79"},
+                                                    {1e10f, "10000000000.0"},
+                                                    {2.4082347e8f, "240823472.0"},
+                                                    {1e-7f, "1e-07"},
+                                                    {-0.0f, "-0.0"},
+                                                    {8.50611e-40f, "8.5061e-40"}};
+  for (const auto& [f, text] : shortest) EXPECT_EQ(dh::FloatToJson(f).dump(), text) << f;
   EXPECT_TRUE(dh::FloatToJson(std::numeric_limits<float>::infinity()).is_null());
   EXPECT_FALSE(dh::JsonToFloat(dh::Json::parse("1e300")).has_value());
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "TempPath.h"
 #include "engine/core/Component.h"
 #include "engine/core/World.h"
 #include "engine/media/Animator.h"
@@ -137,9 +138,7 @@ inline dh::ComponentRegistry TestRegistry() {
 class ContentFixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    static int counter = 0;
-    root = std::filesystem::temp_directory_path() /
-           ("dh_scene_test_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    root = dh::test::UniqueTempPath("dh_scene_test");
     std::filesystem::remove_all(root);
     std::filesystem::create_directories(root);
   }
