@@ -23,8 +23,9 @@ if [ $web -eq 1 ]; then
     dpkg-dev                          # unpacks the sources below
   )
 fi
-# Debian source packages the web build compiles with emscripten, in the order they depend on each other.
-web_sources=(libsdl2 freetype libsdl2-ttf libsdl2-image box2d nlohmann-json3)
+# Debian source packages the web build compiles with emscripten (benchmark: for the same benchmark in
+# the browser beside the native one).
+web_sources=(libsdl2 freetype libsdl2-ttf libsdl2-image box2d nlohmann-json3 benchmark)
 
 sudo_cmd=""
 [ "$(id -u)" -ne 0 ] && sudo_cmd="sudo"
@@ -73,7 +74,9 @@ for s in "${web_sources[@]}"; do
   [ -f "$src_dir/$s-$version.unpacked" ] && continue
   work="$src_dir/$s-$version.tmp"
   rm -rf "$work" "$src_dir/$s-$version" && mkdir "$work"
-  (cd "$work" && apt-get source -qq "$s=$version" >/dev/null)
+  # (as root, apt warns that it downloads unsandboxed into a folder of root's: said once, in the log)
+  (cd "$work" && apt-get source -qq "$s=$version" >"$work.log" 2>&1) || { cat "$work.log" >&2; exit 1; }
+  rm -f "$work.log"
   mv "$(find "$work" -mindepth 1 -maxdepth 1 -type d | head -1)" "$src_dir/$s-$version"
   rm -rf "$work"
   touch "$src_dir/$s-$version.unpacked"

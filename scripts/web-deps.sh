@@ -25,11 +25,12 @@ ttf=$(source_of libsdl2-ttf)
 image=$(source_of libsdl2-image)
 box2d=$(source_of box2d)
 json=$(source_of nlohmann-json3)
+benchmark=$(source_of benchmark)
 gtest=/usr/src/googletest
 
 # One prefix per set of versions: a new compiler, source or recipe builds a new one.
 recipe=$(sha1sum <scripts/web-deps.sh | cut -c1-8)
-key=$( (emcc --version | head -1; basename -a "$sdl" "$freetype" "$ttf" "$image" "$box2d" "$json";
+key=$( (emcc --version | head -1; basename -a "$sdl" "$freetype" "$ttf" "$image" "$box2d" "$json" "$benchmark";
         dpkg-query -W -f='${Version}' libgtest-dev; echo "$recipe") | sha1sum | cut -c1-12)
 prefix="$cache/prefix-$key"
 
@@ -75,6 +76,8 @@ build_deps() {
   emcmake_build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
   emcmake_build json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
   emcmake_build gtest "$gtest" -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=ON
+  emcmake_build benchmark "$benchmark" -DCMAKE_CXX_FLAGS="-fexceptions" -DBENCHMARK_ENABLE_TESTING=OFF \
+    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF
   touch "$prefix/complete"
 }
 [ -f "$prefix/complete" ] || build_deps

@@ -138,7 +138,9 @@ export async function launchChromium() {
     async newPage() {
       const { targetId } = await connection.send("Target.createTarget", { url: "about:blank" });
       const { sessionId } = await connection.send("Target.attachToTarget", { targetId, flatten: true });
-      return new Session(connection, sessionId);
+      const session = new Session(connection, sessionId);
+      session.close = () => connection.send("Target.closeTarget", { targetId });
+      return session;
     },
     async close() {
       socket.close();
