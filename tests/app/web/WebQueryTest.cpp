@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "AppTestKit.h"
+#include "app/AppTestKit.h"
 #include "engine/scene/Json.h"
 
 namespace {

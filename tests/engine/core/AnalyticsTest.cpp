@@ -30,7 +30,8 @@ TEST(AnalyticsTest, KeepsEventsInMemoryWithTheirValueTypes) {
 class JsonLinesTest : public ::testing::Test {
  protected:
   std::filesystem::path path = dh::test::UniqueTempPath(
-      std::string("dh_analytics_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(), ".jsonl");
+      std::string("dh_analytics_") + ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+      ".jsonl");
   void TearDown() override { std::filesystem::remove(path); }
   std::vector<nlohmann::json> ReadLines() {
     std::ifstream in(path);
