@@ -34,37 +34,40 @@ key=$( (emcc --version | head -1; basename -a "$sdl" "$freetype" "$ttf" "$image"
         dpkg-query -W -f='${Version}' libgtest-dev; echo "$recipe") | sha1sum | cut -c1-12)
 prefix="$cache/prefix-$key"
 
-emcmake_build() {  # NAME SOURCE_DIR CMAKE_ARGS...
-  local name=$1 src=$2
-  shift 2
-  local dir="$cache/build-$key/$name"
-  echo "web-deps.sh: building $name into $prefix" >&2
-  emcmake cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$dir.log" 2>&1 ||
-    { cat "$dir.log"; exit 1; }
-  cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 && cmake --install "$dir" >>"$dir.log" 2>&1 ||
-    { tail -50 "$dir.log"; exit 1; }
-}
-
 # The static libraries' CMake files name their targets NAME::NAME-static, where the project links
 # NAME::NAME; and SDL2_image's asks for libpng and libjpeg, which its stb back-end does not use.
-static_target_names() {
-  local name config
-  for name in SDL2_image SDL2_ttf; do
-    config="$prefix/lib/cmake/$name/${name}Config.cmake"
-    cat >>"$config" <<CMAKE
+static_target_names() {  # NAME, just installed
+  local name=$1 config="$prefix/lib/cmake/$1/$1Config.cmake"
+  cat >>"$config" <<CMAKE
 if(TARGET $name::$name-static AND NOT TARGET $name::$name)
   add_library($name::$name INTERFACE IMPORTED)
   set_target_properties($name::$name PROPERTIES INTERFACE_LINK_LIBRARIES $name::$name-static)
 endif()
 CMAKE
-  done
-  sed -i 's/^set(SDL2IMAGE_\(JPG\|PNG\) *ON)/set(SDL2IMAGE_\1 OFF)/' "$prefix/lib/cmake/SDL2_image/SDL2_imageConfig.cmake"
+  [ "$name" = SDL2_image ] || return 0
+  sed -i 's/^set(SDL2IMAGE_\(JPG\|PNG\) *ON)/set(SDL2IMAGE_\1 OFF)/' "$config"
+}
+
+# Builds and installs one library into the prefix, once: a library that built is not built again
+# when a later one fails and the script runs anew.
+emcmake_build() {  # NAME SOURCE_DIR CMAKE_ARGS...
+  local name=$1 src=$2
+  shift 2
+  local dir="$cache/build-$key/$name"
+  [ -f "$prefix/built-$name" ] && return 0
+  echo "web-deps.sh: building $name into $prefix" >&2
+  rm -rf "$dir" && mkdir -p "$dir"
+  emcmake cmake -S "$src" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" >"$dir.log" 2>&1 ||
+    { tail -50 "$dir.log" >&2; exit 1; }
+  cmake --build "$dir" -j "$jobs" >>"$dir.log" 2>&1 && cmake --install "$dir" >>"$dir.log" 2>&1 ||
+    { tail -50 "$dir.log" >&2; exit 1; }
+  case $name in sdl2_image) static_target_names SDL2_image ;; sdl2_ttf) static_target_names SDL2_ttf ;; esac
+  touch "$prefix/built-$name"
 }
 
 build_deps() {
-  rm -rf "$prefix" "$cache/build-$key"
-  mkdir -p "$cache/build-$key"
+  mkdir -p "$prefix" "$cache/build-$key"
   emcmake_build sdl2 "$sdl" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   emcmake_build freetype "$freetype" -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
     -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_ZLIB=ON
@@ -72,12 +75,14 @@ build_deps() {
   emcmake_build sdl2_image "$image" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_DEPS_SHARED=OFF \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF
-  static_target_names
   emcmake_build box2d "$box2d" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF
   emcmake_build json "$json" -DJSON_BuildTests=OFF -DJSON_Install=ON
   emcmake_build gtest "$gtest" -DCMAKE_CXX_FLAGS="-fexceptions" -DBUILD_GMOCK=ON
+  # (its version comes from git tags, which a source package has not: given as Debian's build does)
+  local benchmark_version=${benchmark##*/benchmark-}
   emcmake_build benchmark "$benchmark" -DCMAKE_CXX_FLAGS="-fexceptions" -DBENCHMARK_ENABLE_TESTING=OFF \
-    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF
+    -DBENCHMARK_ENABLE_GTEST_TESTS=OFF -DBENCHMARK_ENABLE_WERROR=OFF -DGIT_VERSION="${benchmark_version%-*}"
+  rm -rf "$cache/build-$key"  # only the prefix is used from here on
   touch "$prefix/complete"
 }
 [ -f "$prefix/complete" ] || build_deps

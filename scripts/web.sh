@@ -27,7 +27,5 @@ cmake --build build/web -j "$jobs"
 echo "web.sh: the page is in build/web/app/web (serve it: python3 -m http.server -d build/web/app/web)"
 [ "${1:-}" = "--test" ] || exit 0
 
-# The contact chaos test finds, under the web build's C++ library only, a pair heard staying and
-# ending with no enter before: left out here until that is understood; the native runs keep it.
-ctest --test-dir build/web -j "$jobs" --output-on-failure -E '^ContactDeliveryChaos\.EveryPairHearsACoherentSequence$'
+ctest --test-dir build/web -j "$jobs" --output-on-failure
 node --experimental-websocket --test tests/web/

@@ -2,8 +2,6 @@
 // script and the command the soak prints, ends in exactly the world the episode ended in.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -12,6 +10,7 @@
 #include "SoakPlayer.h"
 #include "SoakScript.h"
 #include "SoakWorld.h"
+#include "TempPath.h"
 #include "app/common/GameSession.h"
 #include "app/runner/Runner.h"
 #include "engine/input/Input.h"
@@ -41,9 +40,7 @@ class SoakReplayTest : public testing::TestWithParam<Episode> {};
 TEST_P(SoakReplayTest, TheRunnerPlaysTheEpisodeAgainToTheSameWorld) {
   const Episode& e = GetParam();
   const std::filesystem::path build = std::filesystem::path(DH_SOURCE_DIR) / e.build;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() /
-      ("dh-soak-replay-" + std::string(e.name) + "-" + std::to_string(getpid()));
+  const std::filesystem::path folder = dh::test::UniqueTempPath("dh-soak-replay-" + std::string(e.name));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
   const std::filesystem::path script = folder / "episode.json", dump = folder / "dump.json";
