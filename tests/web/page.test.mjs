@@ -43,6 +43,8 @@ after(async () => {
 
 const object = (idPath) => page.evaluate(`dollhouse.object(${JSON.stringify(idPath)})`);
 const worldPoint = ([x, y]) => page.evaluate(`dollhouse.worldPoint(${x}, ${y})`).then((r) => r.page);
+// The page's sound: "none" before it is opened, else its audio context's state.
+const audioState = () => page.evaluate("Module.SDL2?.audioContext?.state ?? 'none'");
 const touchPoints = (points) => points.map(([x, y], id) => ({ x, y, id, radiusX: 4, radiusY: 4, force: 1 }));
 
 // Fingers down at `from`, moved together in a straight line to `to` over `frames` frames, lifted.
@@ -71,6 +73,7 @@ test("the page starts offline and draws its first frame", async () => {
   );
   assert.equal(canvas.cssW, 1280);
   assert.equal(canvas.w, 1280 * canvas.ratio, "the canvas has the device's pixels");
+  assert.equal(await audioState(), "none", "no sound before the first touch, as browsers ask");
 });
 
 test("two fingers carry a doll onto the front floor and a bag into the open bin", async () => {
@@ -92,8 +95,23 @@ test("two fingers carry a doll onto the front floor and a bag into the open bin"
   assert.ok(binned.found, "a binned prop stays in the prop list");
   assert.equal(binned.active, false, "the bag vanished into the bin");
 
+  assert.equal(await audioState(), "running", "the first touch started the sound");
+
   const shot = await page.send("Page.captureScreenshot", { format: "png" });
   writeFileSync(join(pageFolder, "..", "..", "page-test.png"), Buffer.from(shot.data, "base64"));
+});
+
+test("the game follows the tablet turned upright", async () => {
+  await page.send("Emulation.setDeviceMetricsOverride", { width: 800, height: 1280, deviceScaleFactor: 2, mobile: true });
+  await page.nextFrame();
+  await page.nextFrame();
+  const canvas = await page.evaluate("({w: canvas.width, h: canvas.height})");
+  assert.deepEqual(canvas, { w: 1600, h: 2560 }, "the canvas has the turned screen's pixels");
+  // The camera shows five units above and below its middle: the page's top and bottom edges now.
+  const [x, y] = (await object("Camera")).position;
+  const near = (a, b) => Math.abs(a[0] - b[0]) < 1 && Math.abs(a[1] - b[1]) < 1;
+  const top = await worldPoint([x, y + 5]), bottom = await worldPoint([x, y - 5]);
+  assert.ok(near(top, [400, 0]) && near(bottom, [400, 1280]), `the view's edges at ${top} and ${bottom}`);
 });
 
 test("nothing went wrong on the way, and nothing came from elsewhere", async () => {
