@@ -51,8 +51,13 @@ async function startUp(browser) {
     `(${times.map((t) => t.toFixed(0)).join(", ")})\n`);
 }
 
+// Each benchmark five times, the median kept: a shared machine's noise moves one run, not three.
+const benchArgs = [`--benchmark_filter=${filter}`, "--benchmark_format=json", "--benchmark_repetitions=5",
+  "--benchmark_report_aggregates_only=true"];
+
 function benchmarkJson(text) {
-  return JSON.parse(text.slice(text.indexOf("{"), text.lastIndexOf("}") + 1)).benchmarks;
+  const all = JSON.parse(text.slice(text.indexOf("{"), text.lastIndexOf("}") + 1)).benchmarks;
+  return all.filter((b) => b.aggregate_name === "median");
 }
 
 async function browserBench(browser) {
@@ -60,16 +65,17 @@ async function browserBench(browser) {
   try {
     const page = await browser.newPage();
     const lines = [];
-    const done = new Promise((resolve) =>
+    // Its end: the "exit" line, else the page's first exception.
+    const done = new Promise((resolve) => {
       page.on("Runtime.consoleAPICalled", (e) => {
         const text = e.args.map((a) => a.value ?? "").join(" ");
         if (/^exit /.test(text)) resolve(text);
         else if (e.type === "log") lines.push(text);
-      }),
-    );
+      });
+      page.on("Runtime.exceptionThrown", (e) => resolve(`exit exception ${e.exceptionDetails.exception?.description}`));
+    });
     await page.send("Runtime.enable");
-    const args = [`--benchmark_filter=${filter}`, "--benchmark_format=json"];
-    const query = new URLSearchParams([["program", "content_bench"], ...args.map((a) => ["arg", a])]);
+    const query = new URLSearchParams([["program", "content_bench"], ...benchArgs.map((a) => ["arg", a])]);
     await page.send("Page.navigate", { url: `${server.origin}/bench.html?${query}` });
     const exit = await done;
     if (exit !== "exit 0") throw new Error(`the benchmark in the browser ended with ${exit}\n${lines.join("\n")}`);
@@ -80,23 +86,26 @@ async function browserBench(browser) {
 }
 
 function nativeRun() {
-  const r = spawnSync(nativeBench, [`--benchmark_filter=${filter}`, "--benchmark_format=json"], { encoding: "utf8" });
+  const r = spawnSync(nativeBench, benchArgs, { encoding: "utf8" });
   if (r.status !== 0) throw new Error(`${nativeBench} failed: ${r.stderr}`);
   return benchmarkJson(r.stdout);
 }
 
 downloadSizes();
+const native = nativeRun(); // before the browser starts, so that they do not share the machine
 const browser = await launchChromium();
 try {
   await startUp(browser);
-  const native = nativeRun();
   const web = await browserBench(browser);
-  console.log("| benchmark | native ms | browser ms | browser / native |\n|---|---|---|---|");
+  // The settles a frame did, both ways: the same work, or the times compare nothing.
+  console.log("| benchmark | native ms | browser ms | browser / native | settles a frame |\n|---|---|---|---|---|");
   for (const n of native) {
     const w = web.find((b) => b.name === n.name);
     if (!w) throw new Error(`${n.name} did not run in the browser`);
     const ms = (b) => (b.time_unit === "ms" ? b.real_time : b.real_time / 1e6);
-    console.log(`| ${n.name} | ${ms(n).toFixed(2)} | ${ms(w).toFixed(2)} | ${(ms(w) / ms(n)).toFixed(2)}x |`);
+    const settles = (b) => (b.settles_per_frame ?? NaN).toFixed(2);
+    console.log(`| ${n.name.replace(/_median$/, "")} | ${ms(n).toFixed(2)} | ${ms(w).toFixed(2)} | ` +
+      `${(ms(w) / ms(n)).toFixed(2)}x | ${settles(n)} / ${settles(w)} |`);
   }
 } finally {
   await browser.close();

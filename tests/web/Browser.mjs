@@ -147,7 +147,7 @@ export async function launchChromium() {
       const exited = new Promise((resolve) => browser.once("exit", resolve));
       browser.kill();
       await exited;
-      rmSync(profile, { recursive: true, force: true });
+      rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); // its helpers may still write there
     },
   };
 }
