@@ -66,7 +66,8 @@ async function waitGameSeconds(seconds) {
 }
 
 test("the page starts offline and draws its first frame", async () => {
-  const ms = await openGame(page, `${origin}/index.html?scene=1`, { failed: () => consoleErrors[0] });
+  // As a shared link arrives: the game's option and a tag of the app it was shared through.
+  const ms = await openGame(page, `${origin}/index.html?scene=1&utm_source=chat`, { failed: () => consoleErrors[0] });
   console.log(`first drawn frame ${ms.toFixed(0)} ms after the navigation`);
   const canvas = await page.evaluate(
     "({w: canvas.width, h: canvas.height, cssW: canvas.clientWidth, ratio: devicePixelRatio})",
