@@ -1,7 +1,8 @@
 # Fails when a test program lists a test or its parameter in a way a reader cannot use: a
 # parameter shown as its raw bytes (a struct without a PrintTo) or a line too long to read.
-#   cmake -DPROGRAM=... -P ReadableTestNames.cmake
-execute_process(COMMAND ${PROGRAM} --gtest_list_tests RESULT_VARIABLE status OUTPUT_VARIABLE listed
+#   cmake -DPROGRAM=... [-DEMULATOR="node --flag"] -P ReadableTestNames.cmake
+separate_arguments(emulator UNIX_COMMAND "${EMULATOR}")
+execute_process(COMMAND ${emulator} ${PROGRAM} --gtest_list_tests RESULT_VARIABLE status OUTPUT_VARIABLE listed
                 TIMEOUT 60)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${PROGRAM} --gtest_list_tests exited with ${status}")
