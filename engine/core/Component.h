@@ -7,6 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/core/Deferred.h"
 #include "engine/core/Object.h"
 #include "engine/core/Reflect.h"
 #include "engine/core/Routine.h"
@@ -67,6 +68,9 @@ class Component : public Object {
   virtual void OnPointerDown() {}
   virtual void OnPointerDrag() {}
   virtual void OnPointerUp() {}
+  /// Applies the changes this component owes its object (see Deferred.h). Called whenever they
+  /// might be looked at, so it must be cheap when nothing is owed and safe to re-enter.
+  virtual void ApplyDeferredChanges() {}
 
   // Accessors of the owner read like fields, as game code uses them on every line.
   GameObject& gameObject() const { return *owner_; }
@@ -97,6 +101,7 @@ class Component : public Object {
   friend class World;
   template <class T>
   friend std::unique_ptr<Component> MakeComponent();
+  friend void detail::ApplyDeferredChangesOf(Component* owner);
 
   GameObject* owner_ = nullptr;
   uint32_t hooks_ = 0;

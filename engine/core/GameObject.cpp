@@ -53,6 +53,8 @@ void GameObject::RefreshActiveInHierarchy(bool parentActive) {
 void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   if (parent == parent_) return;
   if (parent && parent->IsChildOf(this)) return;  // would make a cycle
+  ApplyDeferredChanges();
+  ApplyDeferredChangesBelow();
   // An object taken out of a kept tree stays kept (a doll lifted out of the run-wide list must
   // survive a load while carried); one moved into a tree goes wherever that tree goes.
   const bool wasKept = KeptAcrossLoads();
@@ -63,6 +65,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
   keptAcrossLoads_ = !parent_ && wasKept;
+  RefreshDeferredChain(parent_ && parent_->deferredInChain_);
   if (worldPositionStays) {
     Vec3 parentScale = parent_ ? parent_->transform.LossyScale() : Vec3{1, 1, 1};
     auto divide = [](float v, float s) { return s == 0 ? v : v / s; };
@@ -78,6 +81,36 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   world_->ActivationChanged(*this, wasActive);
 }
+
+void GameObject::SetDeferredChanges(Component* owner) {
+  deferred_ = owner;
+  RefreshDeferredChain(parent_ && parent_->deferredInChain_);
+}
+
+void GameObject::RefreshDeferredChain(bool aboveDefers) {
+  const bool defers = aboveDefers || deferred_;
+  if (defers == deferredInChain_) return;
+  deferredInChain_ = defers;
+  for (GameObject* c : children_) c->RefreshDeferredChain(defers);
+}
+
+void GameObject::ApplyDeferredChain() {
+  if (parent_ && parent_->deferredInChain_) parent_->ApplyDeferredChain();
+  if (deferred_) deferred_->ApplyDeferredChanges();
+}
+
+void GameObject::ApplyDeferredChangesBelow() {
+  if (deferred_) deferred_->ApplyDeferredChanges();
+  for (GameObject* c : children_) c->ApplyDeferredChangesBelow();
+}
+
+namespace detail {
+
+void ApplyDeferredChangesOf(Component* owner) {
+  if (owner && owner->owner_) owner->owner_->ApplyDeferredChanges();
+}
+
+}  // namespace detail
 
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
   assert(component);

@@ -71,10 +71,22 @@ class GameObject : public Object {
   bool KeptAcrossLoads() const;
   uint64_t CreationIndex() const { return creationIndex_; }
 
+  /// The component that keeps changes to this object owing (Deferred.h), or null for none.
+  void SetDeferredChanges(Component* owner);
+  /// Applies what this object and its ancestors owe, outermost first: before reading the object.
+  void ApplyDeferredChanges() {
+    if (deferredInChain_) ApplyDeferredChain();
+  }
+  /// Applies what this object and everything below it owes: before its pose or parent changes,
+  /// since what is owed was decided while they were as they are.
+  void ApplyDeferredChangesBelow();
+
  private:
   friend class World;
   friend class SceneManager;
   void RefreshActiveInHierarchy(bool parentActive);
+  void RefreshDeferredChain(bool aboveDefers);
+  void ApplyDeferredChain();
   // Calls f on each matching component, depth first; stops as soon as f returns true.
   template <class T, class F>
   bool VisitDepthFirst(bool includeInactive, F&& f) const;
@@ -85,11 +97,13 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t creationIndex_ = 0;
   uint32_t componentHooks_ = 0;
+  Component* deferred_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool live_ = false;
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;
+  bool deferredInChain_ = false;  // this object or an ancestor has a deferring component
   bool freed_ = false;  // goodbye callbacks done; memory goes at the end of the frame
 };
 

@@ -110,6 +110,8 @@ std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target,
 }
 
 std::vector<std::pair<std::string_view, FieldRef>> ListFields(Component& component) {
+  // Whoever lists the fields reads or writes them next: nothing may be owed meanwhile.
+  detail::ApplyDeferredChangesOf(&component);
   FieldCollector collector;
   component.Reflect(collector);
   return std::move(collector.fields);

@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/Deferred.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
@@ -119,6 +120,11 @@ class Reflector {
   template <class T>
   void field(std::string_view name, T& value) {
     Field(name, FieldRef::Of(value));
+  }
+  /// A deferred field is listed as its plain value: ListFields applies what is owed first.
+  template <class T>
+  void field(std::string_view name, Deferred<T>& value) {
+    field(name, value.Raw());
   }
   template <class C, class... A>
   void method(std::string_view name, void (C::*fn)(A...));

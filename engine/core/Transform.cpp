@@ -4,17 +4,33 @@
 
 namespace dh {
 
+void Transform::ApplyOwedAbove() const {
+  owner_->ApplyDeferredChanges();
+}
+
+void Transform::ApplyOwedBelow() {
+  owner_->ApplyDeferredChangesBelow();
+}
+
+Vec3 Transform::LocalPosition() const {
+  ApplyOwedAbove();
+  return localPosition_;
+}
+
 void Transform::SetLocalPosition(Vec3 p) {
+  ApplyOwedBelow();
   localPosition_ = p;
   Invalidate();
 }
 
 void Transform::SetLocalRotation(float degrees) {
+  ApplyOwedBelow();
   localRotation_ = degrees;
   Invalidate();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
+  ApplyOwedBelow();
   localScale_ = s;
   Invalidate();
 }
@@ -42,6 +58,7 @@ void Transform::UpdateCache() const {
 }
 
 Vec3 Transform::Position() const {
+  ApplyOwedAbove();
   UpdateCache();
   return worldPosition_;
 }
@@ -57,6 +74,7 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
+  ApplyOwedAbove();
   UpdateCache();
   Vec2 scaled{local.x * worldScale_.x, local.y * worldScale_.y};
   Vec2 turned = Rotate(scaled, worldRotation_);
@@ -69,6 +87,7 @@ static float SafeDivide(float v, float s) {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
+  ApplyOwedAbove();
   UpdateCache();
   Vec2 turned = Rotate(Vec2{world.x - worldPosition_.x, world.y - worldPosition_.y}, -worldRotation_);
   return {SafeDivide(turned.x, worldScale_.x), SafeDivide(turned.y, worldScale_.y),

@@ -2,6 +2,8 @@
 // Position, rotation about the view axis and scale of a scene object, local to its parent.
 // World values are derived through the parent chain and cached until something above changes;
 // every change also bumps a version that systems (physics) compare to skip unchanged objects.
+// Reading a position first applies what the object and its ancestors owe, changing the pose first
+// applies what the object and everything below it owes (Deferred.h).
 #include <cstdint>
 
 #include "engine/core/Math.h"
@@ -14,7 +16,7 @@ class Transform {
  public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-  Vec3 LocalPosition() const { return localPosition_; }
+  Vec3 LocalPosition() const;
   float LocalRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalPosition(Vec3 p);
@@ -40,6 +42,8 @@ class Transform {
   friend class GameObject;
   friend class World;
   void Invalidate();  // this object and its descendants
+  void ApplyOwedAbove() const;
+  void ApplyOwedBelow();
   void UpdateCache() const;
 
   GameObject* owner_;

@@ -168,6 +168,7 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent,
   if (parent) {
     copy->parent_ = parent;
     parent->children_.push_back(copy);
+    copy->deferredInChain_ = parent->deferredInChain_;
   }
   copy->RefreshActiveInHierarchy(parent ? parent->activeInHierarchy_ : true);
   pairs.emplace_back(&original, copy);
@@ -188,6 +189,10 @@ GameObject* World::CloneTree(const GameObject& original, GameObject* parent,
 // Copies the tree and its reflected fields, pointing references into the tree at the copies.
 // The copy is not live yet, so its pose can still be set before Awake.
 GameObject* World::CloneWithFields(const GameObject& original, GameObject* parent) {
+  // The copy takes the poses and fields as they are once nothing is owed.
+  auto& source = const_cast<GameObject&>(original);
+  source.ApplyDeferredChanges();
+  source.ApplyDeferredChangesBelow();
   std::vector<std::pair<const GameObject*, GameObject*>> pairs;
   GameObject* root = CloneTree(original, parent, pairs);
   std::unordered_map<const GameObject*, GameObject*> objectMap;
@@ -297,7 +302,10 @@ void World::DestroyNow(GameObject& root) {
     for (std::size_t i = 0; i < o->components_.size(); ++i) SayGoodbye(*o->components_[i]);
   if (root.parent_) std::erase(root.parent_->children_, &root);
   root.parent_ = nullptr;
-  for (GameObject* o : tree) o->freed_ = true;
+  for (GameObject* o : tree) {
+    o->freed_ = true;
+    o->deferred_ = nullptr;  // its components said goodbye; nothing of them is read again
+  }
   anythingToFree_ = true;
 }
 
@@ -312,6 +320,7 @@ void World::FreeMarked() {
     if (o->freed_) continue;  // its components go with it below
     std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) {
       if (!c->destroyed_) return false;
+      if (o->deferred_ == c.get()) o->SetDeferredChanges(nullptr);
       for (auto& s : systems_) s->ComponentFreed(*c);
       return true;
     });

@@ -10,7 +10,8 @@ namespace dh {
 class SortingGroup : public Component {
   DH_COMPONENT(SortingGroup)
   std::string sortingLayerName = "Default";
-  int sortingOrder = 0;
+  /// Deferred: a game component may owe the group its order (dolls and props taking turns).
+  Deferred<int> sortingOrder{this};
 
   void Reflect(Reflector& r) override;
   void OnEnable() override;

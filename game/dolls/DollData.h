@@ -1,15 +1,20 @@
 #pragma once
 #include <string>
 
+#include "engine/core/Deferred.h"
 #include "engine/core/Math.h"
 #include "engine/core/Reflect.h"
 
 /// Snapshot of where a doll rests and how it is drawn, kept current by the doll's floor checks.
 struct DollData {
+  DollData() = default;
+  /// The doll's own record: its order may still owe the doll's draw-order steps (FrontOrder.h).
+  explicit DollData(dh::Component* doll) : myOrderInLayer(doll) {}
+
   int level = 0;
   dh::Vec3 position;
   std::string sortingLayerName;
-  int myOrderInLayer = 0;
+  dh::Deferred<int> myOrderInLayer;
   int costumeIndex = 0;
   bool isInCharacterDrawer = false;
 

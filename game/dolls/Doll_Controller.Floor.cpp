@@ -119,15 +119,28 @@ void Doll_Controller::RecordFloorCheck() {
 }
 
 void Doll_Controller::AdjustDollOrderInLayer() {
-  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer, *PERSISTENCE::dollCount);
-  dollSavedState.myOrderInLayer = myOrderInLayer;
+  ApplyDeferredChanges();
+  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer.Raw(), *PERSISTENCE::dollCount);
+  dollSavedState.myOrderInLayer.Raw() = myOrderInLayer.Raw();
+  frontOrder_.CountOwnSettle(*settles_);
   FrontOrder::TellTheOthers(*OnDollSortingGroupIncrement, boolFlag);
 }
 
-// Sleeping dolls keep the order their bed gave them.
 void Doll_Controller::ReducePositionInOrderInLayer() {
-  if (boolFlag || dollIsSleeping) return;
-  if (FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer))
-    dollSavedState.myOrderInLayer = myOrderInLayer;
-  FrontOrder::StepBackDepth(transform(), FloorLayer);
+  if (boolFlag) return;
+  ApplyDeferredChanges();
+  StepBack(1);
+}
+
+void Doll_Controller::ApplyDeferredChanges() {
+  const uint64_t owed = frontOrder_.TakeOwed();
+  if (owed > 0 && !boolFlag) StepBack(owed);
+}
+
+// Sleeping dolls keep the order their bed gave them.
+void Doll_Controller::StepBack(uint64_t steps) {
+  if (dollIsSleeping.Raw()) return;
+  if (FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer.Raw(), steps))
+    dollSavedState.myOrderInLayer.Raw() = myOrderInLayer.Raw();
+  FrontOrder::StepBackDepth(transform(), FloorLayer.Raw(), steps);
 }

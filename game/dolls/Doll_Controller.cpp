@@ -142,11 +142,13 @@ void Doll_Controller::Start() {
 }
 
 void Doll_Controller::OnEnable() {
-  frontOrder_.Listen(*OnDollSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
+  gameObject().SetDeferredChanges(this);
+  frontOrder_.Listen(*settles_);
 }
 
 void Doll_Controller::OnDisable() {
-  frontOrder_.StopListening(*OnDollSortingGroupIncrement);
+  ApplyDeferredChanges();
+  frontOrder_.StopListening();
 }
 
 // ---- touch ----

@@ -50,7 +50,8 @@ class Doll_Controller : public dh::Component {
   /// Raised once per physics step while a carried doll touches the left or right screen edge.
   inline static dh::PerRun<myDelegate01> MoveCameraLeft;
   inline static dh::PerRun<myDelegate02> MoveCameraRight;
-  /// Raised by a doll that has just taken the front-most order; every other doll steps back.
+  /// Raised by a doll that has just taken the front-most order; every other doll steps back (they
+  /// count the settles rather than listen, see FrontOrder.h).
   inline static dh::PerRun<SortingGroupAdjustment> OnDollSortingGroupIncrement;
 
   bool isBehindDoor = false;
@@ -67,7 +68,7 @@ class Doll_Controller : public dh::Component {
   bool dollDataLoaded = false;
   int currentLevel = 0;  ///< build index of the scene where the doll was last released
   int currentCostume = 0;
-  DollData dollSavedState;
+  DollData dollSavedState{this};
   species thisDoll = species::cat;
   bool isSelected = false;  ///< a finger holds the doll
   dh::Ref<dh::GameObject> myCharacterDrawerTab;
@@ -103,9 +104,9 @@ class Doll_Controller : public dh::Component {
   bool overMask = false;  ///< touching a "DollMask" area: does not settle at all
   dh::Ref<dh::AudioSource> myAudioSource;
   bool collidingWithFloor = false;
-  int FloorLayer = 0;          ///< level of the last floor the foot touched
+  dh::Deferred<int> FloorLayer{this};  ///< level of the last floor the foot touched
   int FloorCollisionEnum = 0;  ///< collidesWith of that floor: 0 both, 1 dolls, 2 props
-  int myOrderInLayer = 0;
+  dh::Deferred<int> myOrderInLayer{this};
   dh::Vec3 floorVector;   ///< world position of the last floor trigger the foot touched
   bool boolFlag = false;  ///< true only while this doll raises the order event
   dh::Vec3 offset;
@@ -119,7 +120,7 @@ class Doll_Controller : public dh::Component {
   int myBedNumber = 0;                   ///< bed the doll was last put into; 0 = none
   dh::Vec2 bedLocation;
   dh::Ref<dh::GameObject> myBlanket;
-  bool dollIsSleeping = false;
+  dh::Deferred<bool> dollIsSleeping{this};  ///< asleep in a bed: keeps its order meanwhile
   int newBlanketColour = 0;
   int newBedDirection = 0;
   std::shared_ptr<const dh::Sprite> redBlanket;
@@ -162,6 +163,9 @@ class Doll_Controller : public dh::Component {
   void AdjustDollOrderInLayer();
   /// Steps back by one order (and one depth step) because another doll came to the front.
   void ReducePositionInOrderInLayer();
+  /// Applies the steps back owed for the dolls that came to the front since this one last looked.
+  /// Runs by itself whenever the doll's order, depth or reflected fields are read or written.
+  void ApplyDeferredChanges() override;
 
   /// A straight move over `overTime` seconds of game time, optionally growing from 1 to
   /// `targetScale`; one step per frame.
@@ -254,6 +258,9 @@ class Doll_Controller : public dh::Component {
   void PlaySound();
   void WakeInTheDrawer();
 
+  void StepBack(uint64_t steps);
+
+  inline static dh::PerRun<FrontOrder::Settles> settles_;
   FrontOrder frontOrder_;
   BedMove bedMove_;
   DrawerMove drawerMove_;

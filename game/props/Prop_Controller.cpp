@@ -142,11 +142,13 @@ void Prop_Controller::Start() {
 }
 
 void Prop_Controller::OnEnable() {
-  frontOrder_.Listen(*OnPropSortingGroupIncrement, *this, [this] { ReducePositionInOrderInLayer(); });
+  gameObject().SetDeferredChanges(this);
+  frontOrder_.Listen(*settles_);
 }
 
 void Prop_Controller::OnDisable() {
-  frontOrder_.StopListening(*OnPropSortingGroupIncrement);
+  ApplyDeferredChanges();
+  frontOrder_.StopListening();
 }
 
 // ---------------------------------------------------------------- settling and draw order
@@ -185,16 +187,28 @@ bool Prop_Controller::IsFalling() const {
 }
 
 void Prop_Controller::AdjustPropOrderInLayer() {
-  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer, *PERSISTENCE::propCount);
+  ApplyDeferredChanges();
+  FrontOrder::TakeFront(transform(), mySortingGroup.Get(), myOrderInLayer.Raw(), *PERSISTENCE::propCount);
+  frontOrder_.CountOwnSettle(*settles_);
   FrontOrder::TellTheOthers(*OnPropSortingGroupIncrement, boolFlag);
 }
 
 void Prop_Controller::ReducePositionInOrderInLayer() {
   if (boolFlag) return;
-  FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer);
+  ApplyDeferredChanges();
+  StepBack(1);
+}
+
+void Prop_Controller::ApplyDeferredChanges() {
+  const uint64_t owed = frontOrder_.TakeOwed();
+  if (owed > 0 && !boolFlag) StepBack(owed);
+}
+
+void Prop_Controller::StepBack(uint64_t steps) {
+  FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer.Raw(), steps);
   // Props in a container or on a plate keep their depth inside what holds them.
-  if (inContainer || onPlate) return;
-  FrontOrder::StepBackDepth(transform(), FloorLayer);
+  if (inContainer.Raw() || onPlate.Raw()) return;
+  FrontOrder::StepBackDepth(transform(), FloorLayer.Raw(), steps);
 }
 
 // ---------------------------------------------------------------- timed moves

@@ -37,7 +37,8 @@ class Prop_Controller : public dh::Component {
   /// Raised each physics step while a carried prop touches the left or right screen edge.
   inline static dh::PerRun<myDelegate01> MoveCameraLeft;
   inline static dh::PerRun<myDelegate02> MoveCameraRight;
-  /// Raised by a prop that has just taken the front-most draw order; every other prop steps back.
+  /// Raised by a prop that has just taken the front-most draw order; every other prop steps back (they
+  /// count the settles rather than listen, see FrontOrder.h).
   inline static dh::PerRun<SortingGroupAdjustment> OnPropSortingGroupIncrement;
 
   bool propRotates = false;
@@ -88,9 +89,9 @@ class Prop_Controller : public dh::Component {
   bool isSelected = false;
   bool collidingWithFloor = false;
   dh::Vec3 floorVector;
-  int FloorLayer = 0;
+  dh::Deferred<int> FloorLayer{this};
   int FloorCollisionEnum = 0;  ///< FloorCollidesWith of the surface the foot touches
-  int myOrderInLayer = 0;
+  dh::Deferred<int> myOrderInLayer{this};
   bool boolFlag = false;  ///< true only while this prop raises the draw-order event
   float CDX = 0;
   dh::Vec3 currentMousePositionInScreenSpace;
@@ -101,13 +102,13 @@ class Prop_Controller : public dh::Component {
   bool overDollHead = false;
   bool overDoll = false;  ///< touching a loose doll or a "PropMask" area: may not settle
   bool overPlate = false;
-  bool onPlate = false;
+  dh::Deferred<bool> onPlate{this};  ///< keeps its depth on the plate while others settle
   bool overHiddenShelfDoor = false;
   int cupboardCount = 0;  ///< closed cupboard doors overlapping the prop; non-zero blocks settling
   bool overCD = false;
   bool overDollFace = false;
   bool overContainer = false;
-  bool inContainer = false;
+  dh::Deferred<bool> inContainer{this};  ///< keeps its depth in the container while others settle
   bool overMachine = false;
   bool inMachine = false;
   bool overToilet = false;
@@ -150,6 +151,9 @@ class Prop_Controller : public dh::Component {
   /// Draws the prop in front of every other prop; the others step back by one.
   void AdjustPropOrderInLayer();
   void ReducePositionInOrderInLayer();
+  /// Applies the steps back owed for the props that came to the front since this one last looked.
+  /// Runs by itself whenever the prop's order, depth or reflected fields are read or written.
+  void ApplyDeferredChanges() override;
 
   /// A straight move over `overTime` seconds of game time, one step per frame.
   dh::Routine MoveProp(dh::Vec3 source, dh::Vec3 target, float overTime, bool scaleProp = false,
@@ -218,6 +222,9 @@ class Prop_Controller : public dh::Component {
   void ForgetWhatWasUnder(dh::GameObject& object);
   void LeaveWearer(dh::Ref<dh::GameObject>& wearer);
 
+  void StepBack(uint64_t steps);
+
+  inline static dh::PerRun<FrontOrder::Settles> settles_;
   FrontOrder frontOrder_;
   EdgeScrollEvents edgeScroll_;
 };
