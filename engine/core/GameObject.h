@@ -104,7 +104,7 @@ class GameObject : public Object {
   bool destroyPending_ = false;
   bool keptAcrossLoads_ = false;
   bool deferredInChain_ = false;  // this object or an ancestor has a deferring component
-  bool freed_ = false;  // goodbye callbacks done; memory goes at the end of the frame
+  bool freed_ = false;            // goodbye callbacks done; memory goes at the end of the frame
 };
 
 }  // namespace dh

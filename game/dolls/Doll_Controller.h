@@ -105,7 +105,7 @@ class Doll_Controller : public dh::Component {
   dh::Ref<dh::AudioSource> myAudioSource;
   bool collidingWithFloor = false;
   dh::Deferred<int> FloorLayer{this};  ///< level of the last floor the foot touched
-  int FloorCollisionEnum = 0;  ///< collidesWith of that floor: 0 both, 1 dolls, 2 props
+  int FloorCollisionEnum = 0;          ///< collidesWith of that floor: 0 both, 1 dolls, 2 props
   dh::Deferred<int> myOrderInLayer{this};
   dh::Vec3 floorVector;   ///< world position of the last floor trigger the foot touched
   bool boolFlag = false;  ///< true only while this doll raises the order event
