@@ -14,12 +14,12 @@
 
 namespace {
 
-// The drum's slots in the play area: the props stay loose props, so these are positions under the
-// loose-prop parent, which the scene puts at the world origin with the drum at this place.
-constexpr float kSlotX[MACHINE_Container::kSlots] = {58.4f, 58.8f, 59.2f, 58.4f, 58.8f};
-constexpr float kSlotY = -13.26f;
-constexpr float kDrumX = 58.8f;
-constexpr float kDrumBoxRise = 1;
+// The drum's slots: the props stay loose props, laid side by side a unit below the drum's pivot,
+// left of, at and right of it, then left and at it again, each nearer than the one before. The
+// layout was drawn for a drum at (58.8, -12.26) under the loose-prop parent (slots at x 58.4 to
+// 59.2, y -13.26); taken from the drum wherever it stands, it fits any scene and is the same there.
+constexpr float kSlotX[MACHINE_Container::kSlots] = {-0.4f, 0, 0.4f, -0.4f, 0};
+constexpr float kSlotBelowDrum = -1;
 
 constexpr dh::Ref<dh::GameObject> MACHINE_Container::*kSlotFields[MACHINE_Container::kSlots] = {
     &MACHINE_Container::firstProp, &MACHINE_Container::secondProp, &MACHINE_Container::thirdProp,
@@ -106,11 +106,14 @@ void MACHINE_Container::AddProp(dh::GameObject* GObeingAdded) {
 }
 
 void MACHINE_Container::Place(dh::GameObject& prop, int n) {
+  const dh::Vec3 drumWorld = transform().Position();
+  const dh::GameObject* parent = prop.Parent();
+  const dh::Vec3 drum = parent ? parent->transform.InverseTransformPoint(drumWorld) : drumWorld;
   const float x = kSlotX[n - 1];
-  prop.transform.SetLocalPosition({x, kSlotY, static_cast<float>(-n)});
+  prop.transform.SetLocalPosition({drum.x + x, drum.y + kSlotBelowDrum, static_cast<float>(-n)});
   if (!myBoxCollider2D) return;
-  const dh::BoxCollider2D& drum = *myBoxCollider2D;
-  propslot::CoverBox(prop, drum.size, {drum.offset.x + kDrumX - x, drum.offset.y + kDrumBoxRise});
+  const dh::BoxCollider2D& box = *myBoxCollider2D;
+  propslot::CoverBox(prop, box.size, {box.offset.x - x, box.offset.y - kSlotBelowDrum});
 }
 
 void MACHINE_Container::RemoveProp(dh::GameObject* GObeingRemoved) {

@@ -133,7 +133,7 @@ class DrumTest : public ContainerTest {
   }
 
   MACHINE_Container* Drum() {
-    dh::GameObject* o = Area("Drum", {58.8f, -12.5f, 0}, {1.5f, 1.5f}, 0, std::string(Tag::kMachine));
+    dh::GameObject* o = Area("Drum", {58.8f, -12.26f, 0}, {1.5f, 1.5f}, 0, std::string(Tag::kMachine));
     auto* machine = o->AddComponent<MACHINE_Container>();
     world.Awaken(o);
     return machine;
@@ -145,7 +145,10 @@ TEST_F(DrumTest, PropsLieInTheDrumByTheTableAndTheSixthIsRefused) {
   for (Prop_Controller* p : props) drum->AddProp(&p->gameObject());
   const float xs[] = {58.4f, 58.8f, 59.2f, 58.4f, 58.8f};
   for (int i = 0; i < 5; ++i) {
-    EXPECT_EQ(props[i]->transform().LocalPosition(), dh::Vec3(xs[i], -13.26f, static_cast<float>(-1 - i)));
+    const dh::Vec3 at = props[i]->transform().LocalPosition();
+    EXPECT_NEAR(at.x, xs[i], 1e-4f);
+    EXPECT_NEAR(at.y, -13.26f, 1e-4f);
+    EXPECT_EQ(at.z, static_cast<float>(-1 - i));
     EXPECT_EQ(props[i]->gameObject().Parent(), propList) << "a prop in the drum stays a loose prop";
     EXPECT_TRUE(props[i]->inMachine);
     EXPECT_TRUE(Kinematic(*props[i]));
@@ -154,6 +157,17 @@ TEST_F(DrumTest, PropsLieInTheDrumByTheTableAndTheSixthIsRefused) {
   EXPECT_FALSE(props[5]->inMachine);
   EXPECT_EQ(state->slotsFilled, 5);
   EXPECT_EQ(state->fifthProp.Get(), &props[4]->gameObject());
+}
+
+TEST_F(DrumTest, ADrumStandingElsewhereLaysItsPropsTheSameWayBelowItself) {
+  drum->transform().SetPosition({10, 2, 0});
+  auto props = Props(2);
+  for (Prop_Controller* p : props) drum->AddProp(&p->gameObject());
+  EXPECT_NEAR(props[0]->transform().Position().x, 9.6f, 1e-4f);
+  EXPECT_NEAR(props[1]->transform().Position().y, 1, 1e-4f);
+  const dh::BoxCollider2D& box = *props[1]->myBoxCollider2D;
+  EXPECT_EQ(box.size, dh::Vec2(1.5f, 1.5f)) << "the prop's box covers the drum's";
+  EXPECT_NEAR(props[1]->transform().Position().y + box.offset.y, 2, 1e-4f);
 }
 
 TEST_F(DrumTest, ANewDrumTakesOverWhatThePlayStateKept) {
