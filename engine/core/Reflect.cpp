@@ -31,8 +31,10 @@ class FieldCollector : public Reflector {
  public:
   std::vector<std::pair<std::string_view, FieldRef>> fields;
   std::vector<MethodInfo> methods;
+  std::vector<std::pair<std::string_view, std::string_view>> computed;
   void Field(std::string_view name, const FieldRef& f) override { fields.emplace_back(name, f); }
   void Method(const MethodInfo& m) override { methods.push_back(m); }
+  void Computed(std::string_view name, std::string_view how) override { computed.emplace_back(name, how); }
 };
 
 void CopyValue(const FieldRef& from, const FieldRef& to, const CloneMap& map);
@@ -121,6 +123,12 @@ std::vector<MethodInfo> ListMethods(Component& component) {
   FieldCollector collector;
   component.Reflect(collector);
   return std::move(collector.methods);
+}
+
+std::vector<std::pair<std::string_view, std::string_view>> ListComputed(Component& component) {
+  FieldCollector collector;
+  component.Reflect(collector);
+  return std::move(collector.computed);
 }
 
 void CopyFields(Component& from, Component& to, const CloneMap& map) {

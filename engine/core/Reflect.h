@@ -116,6 +116,10 @@ class Reflector {
   virtual ~Reflector() = default;
   virtual void Field(std::string_view name, const FieldRef& field) = 0;
   virtual void Method(const MethodInfo& method) {}
+  /// Marks a listed field as one the game sets itself (the component when it is created or
+  /// starts, or another part while it plays), so that the field list warns authors that a value
+  /// written there is replaced; `how` says when and with what.
+  virtual void Computed(std::string_view name, std::string_view how) {}
 
   template <class T>
   void field(std::string_view name, T& value) {
@@ -128,6 +132,7 @@ class Reflector {
   }
   template <class C, class... A>
   void method(std::string_view name, void (C::*fn)(A...));
+  void computed(std::string_view name, std::string_view how) { Computed(name, how); }
 };
 
 // ---- enum names, found by argument-dependent lookup of DhEnumInfo(E) ----
@@ -328,6 +333,8 @@ std::vector<std::pair<std::string_view, FieldRef>> ListFields(void* target,
                                                               void (*reflect)(void*, Reflector&));
 std::vector<std::pair<std::string_view, FieldRef>> ListFields(Component& component);
 std::vector<MethodInfo> ListMethods(Component& component);
+/// The fields a component marks as set by itself, with how, in the order it marks them.
+std::vector<std::pair<std::string_view, std::string_view>> ListComputed(Component& component);
 
 /// Where references into a cloned tree should point instead.
 struct CloneMap {

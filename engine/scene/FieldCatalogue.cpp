@@ -1,5 +1,6 @@
 #include "engine/scene/FieldCatalogue.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/scene/FieldReader.h"
@@ -10,6 +11,7 @@ namespace dh {
 namespace {
 
 using Fields = std::vector<std::pair<std::string_view, FieldRef>>;
+using Marks = std::vector<std::pair<std::string_view, std::string_view>>;
 
 std::string Code(std::string_view text) {
   return "`" + std::string(text) + "`";
@@ -38,13 +40,20 @@ void WithElement(const FieldRef& list, Fn&& fn) {
   if (grown) ops.resize(list.ptr, 0);
 }
 
-void Rows(const Fields& fields, const std::string& prefix, std::string& out);
+void Rows(const Fields& fields, const std::string& prefix, std::string& out, const Marks& computed = {});
 
-void Row(std::string_view name, const FieldRef& field, const std::string& prefix, std::string& out) {
+bool IsMarked(const Marks& marks, std::string_view name) {
+  return std::any_of(marks.begin(), marks.end(), [&](const auto& mark) { return mark.first == name; });
+}
+
+void Row(std::string_view name, const FieldRef& field, const std::string& prefix, std::string& out,
+         const Marks& computed = {}) {
   std::string shown = prefix + std::string(name);
   // A record's default is the defaults of its fields, listed below it.
   std::string fallback = field.kind == FieldKind::Record ? "" : DefaultOf(field);
-  out += "| " + Code(shown) + " | " + Cell(DescribeFieldValue(name, field)) + " | " + Cell(fallback) + " |\n";
+  std::string value = DescribeFieldValue(name, field);
+  if (IsMarked(computed, name)) value += "; **set by the game**";
+  out += "| " + Code(shown) + " | " + Cell(value) + " | " + Cell(fallback) + " |\n";
   if (field.kind == FieldKind::Record) Rows(ListFields(field.ptr, field.Record().reflect), shown + ".", out);
   if (field.kind == FieldKind::List)
     WithElement(field, [&](const FieldRef& element) {
@@ -53,17 +62,25 @@ void Row(std::string_view name, const FieldRef& field, const std::string& prefix
     });
 }
 
-void Rows(const Fields& fields, const std::string& prefix, std::string& out) {
-  for (const auto& [name, field] : fields) Row(name, field, prefix, out);
+void Rows(const Fields& fields, const std::string& prefix, std::string& out, const Marks& computed) {
+  for (const auto& [name, field] : fields) Row(name, field, prefix, out, computed);
 }
 
-void Table(const Fields& fields, std::string& out) {
+void Table(const Fields& fields, std::string& out, const Marks& computed = {}) {
   if (fields.empty()) {
     out += "No fields.\n";
     return;
   }
   out += "| field | value | default |\n|---|---|---|\n";
-  Rows(fields, "", out);
+  Rows(fields, "", out, computed);
+}
+
+// Fields the component sets itself: a value a scene writes there is replaced, so say so first.
+void ComputedList(const Marks& computed, std::string& out) {
+  if (computed.empty()) return;
+  out += "Set by the game itself (a value written in a scene is replaced):\n\n";
+  for (const auto& [name, how] : computed) out += "- " + Code(name) + ": " + std::string(how) + "\n";
+  out += "\n";
 }
 
 const char* ArgName(ArgKind kind) {
@@ -154,7 +171,9 @@ std::string FieldCatalogue(const ComponentRegistry& registry) {
   for (const std::string& type : registry.TypeNames()) {
     std::unique_ptr<Component> component = registry.Create(type);
     out += "\n## " + type + "\n\n";
-    Table(ListFields(*component), out);
+    const Marks computed = ListComputed(*component);
+    ComputedList(computed, out);
+    Table(ListFields(*component), out, computed);
     Operations(*component, out);
   }
   return out;

@@ -24,6 +24,7 @@ void Doll_Arm::Reflect(dh::Reflector& r) {
   r.field("bentArmFur", bentArmFur);
   r.field("currentOutfitIndex", currentOutfitIndex);
   r.field("itemBeingHeld", itemBeingHeld);
+  r.computed("myDollController", "when it is created: the Doll_Controller above it");
   r.method("BendArm", &Doll_Arm::BendArm);
   r.method("RemoveArmOutfit", &Doll_Arm::RemoveArmOutfit);
   r.method("UpdateHoldingStatus", &Doll_Arm::UpdateHoldingStatus);

@@ -49,6 +49,8 @@ void Doll_Body::Reflect(dh::Reflector& r) {
   r.field("bodyFurSitting", bodyFurSitting);
   r.field("myCapeSpriteRenderer", myCapeSpriteRenderer);
   r.field("currentOutfitIndex", currentOutfitIndex);
+  r.computed("currentOutfitIndex", "at its start: the doll's currentCostume");
+  r.computed("isSitting", "at its start: whether the doll is on a chair");
   r.method("DollHasBeenSeated", &Doll_Body::DollHasBeenSeated);
   r.method("ChangeBodyOutfit", &Doll_Body::ChangeBodyOutfit);
   r.method("RemoveBodyOutfit", &Doll_Body::RemoveBodyOutfit);

@@ -113,6 +113,12 @@ void Doll_Controller::Reflect(dh::Reflector& r) {
   r.field("currentMousePositionInScreenSpace", currentMousePositionInScreenSpace);
   r.field("currentMousePositionInWorldSpace", currentMousePositionInWorldSpace);
   r.field("CameraCollider", CameraCollider);
+  r.computed("myCDSlot_Component", "when it is created: the drawer slot part of myCharacterDrawerSlot");
+  r.computed("myCDTab_Component", "when it is created: the drawer tab part of myCharacterDrawerTab");
+  r.computed("myBody", "when it is created: the first Doll_Body at or below the doll");
+  r.computed("mySortingGroup", "when it is created: the first SortingGroup at or below the doll");
+  r.computed("myAudioSource", "when it is created: the doll's own AudioSource");
+  r.computed("myDollPersistence", "when it is created: the doll's own Doll_Persistence");
   r.method("ChangeFaceColourBack", &Doll_Controller::ChangeFaceColourBack);
   r.method("ResetDollInBed", &Doll_Controller::ResetDollInBed);
   r.method("RemoveDollFromBed", &Doll_Controller::RemoveDollFromBed);

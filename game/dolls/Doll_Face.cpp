@@ -21,6 +21,7 @@ void Doll_Face::Reflect(dh::Reflector& r) {
   r.field("isWearingBeard", isWearingBeard);
   r.field("glassesOnHead", glassesOnHead);
   r.field("beardOnHead", beardOnHead);
+  r.computed("dollSpecies", "when it is created: the doll's thisDoll");
 }
 
 void Doll_Face::Awake() {

@@ -25,6 +25,8 @@ void Doll_Foot::Reflect(dh::Reflector& r) {
   r.field("level", level);
   r.field("x", x);
   r.field("counter", counter);
+  r.computed("dollParent", "when it is created: the Doll_Controller above it");
+  r.computed("counter", "when it is created: 0");
 }
 
 void Doll_Foot::Awake() {

@@ -30,6 +30,7 @@ void Doll_Head::Reflect(dh::Reflector& r) {
   r.field("minimumDelay", minimumDelay);
   r.field("maximumDelay", maximumDelay);
   r.field("timeStep", timeStep);
+  r.computed("dollSpecies", "when it is created: the doll's thisDoll (not on a wig stand)");
   r.method("CloseEyes", &Doll_Head::CloseEyes);
   r.method("JustEaten", &Doll_Head::JustEaten);
   r.method("WashHair", &Doll_Head::WashHair);

@@ -16,6 +16,7 @@ void Doll_Mouth::Reflect(dh::Reflector& r) {
   r.field("mySpriteRenderer", mySpriteRenderer);
   r.field("healthyFace", healthyFace);
   r.field("sickFace", sickFace);
+  r.computed("mySpriteRenderer", "at its start: its own SpriteRenderer");
   r.method("EatSomething", &Doll_Mouth::EatSomething);
   r.method("EatMedication", &Doll_Mouth::EatMedication);
   r.method("GetSick", &Doll_Mouth::GetSick);

@@ -53,6 +53,7 @@ void Doll_Persistence::Reflect(dh::Reflector& r) {
   r.field("lastPosition", lastPosition);
   r.field("lastSortingLayer", lastSortingLayer);
   r.field("MyDoll", MyDoll);
+  r.computed("MyDoll", "when it is created: the Doll_Controller on its object");
   r.method("NINJAkitty", &Doll_Persistence::NINJAkitty);
 }
 

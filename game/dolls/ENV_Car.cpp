@@ -10,6 +10,7 @@ void ENV_Car::Reflect(dh::Reflector& r) {
   r.field("mySpriteRenderer", mySpriteRenderer);
   r.field("RedCarSprite", RedCarSprite);
   r.field("YellowCarSprite", YellowCarSprite);
+  r.computed("currentCar", "at its start: the car last driven, as the camera keeps it");
 }
 
 // The camera remembers the car last driven; without it the car keeps its own colour.

@@ -33,6 +33,7 @@ void PERSIST_Doll_01::Reflect(dh::Reflector& r) {
   r.field("lastPosition", lastPosition);
   r.field("hiddenPosition", hiddenPosition);
   r.field("MyDoll", MyDoll);
+  r.computed("lastPosition", "when it is created: its own position");
 }
 
 void PERSIST_Doll_01::Awake() {

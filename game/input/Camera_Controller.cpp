@@ -64,6 +64,16 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
   r.field("_startPosition", _startPosition);
   r.field("_endPosition", _endPosition);
   r.field("_timeStartedLerping", _timeStartedLerping);
+  r.computed("myCD", "when it is created: the character drawer among its children");
+  r.computed("CarColour", "when it is created: yellow");
+  r.computed("ScreenAspectRatio", "when it is created: the screen's width over its height");
+  r.computed("leftScreenLimit",
+             "when it is created: and after every load, from the scene's limits and the screen's shape");
+  r.computed("rightScreenLimit",
+             "when it is created: and after every load, from the scene's limits and the screen's shape");
+  r.computed("UIManager", "by the touch router when it is created");
+  r.computed("thisScene", "after every load: the build index loaded");
+  r.computed("lastScene", "after every load: the build index before it");
   r.method("OpenCharacterDrawer", &Camera_Controller::OpenCharacterDrawer);
   r.method("CloseCDInOneFrame", &Camera_Controller::CloseCDInOneFrame);
   r.method("MoveScreenCollidersUp", &Camera_Controller::MoveScreenCollidersUp);

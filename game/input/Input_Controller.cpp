@@ -45,6 +45,13 @@ void Input_Controller::Reflect(dh::Reflector& r) {
   r.field("isSliding", isSliding);
   r.field("startTime", startTime);
   r.field("startPos", startPos);
+  r.computed("ScreenAspectRatio", "when it is created: the screen's width over its height");
+  r.computed("LeftEdgeBoundary", "when it is created: from LeftEdgeBoundary4x3 and the screen's shape");
+  r.computed("RightEdgeBoundary", "when it is created: from RightEdgeBoundary4x3 and the screen's shape");
+  r.computed("yScreenMin", "at every pick-up and drag: -6.5, or -4.5 for a doll pushing the trolley");
+  r.computed("drawerOpen", "by the camera controller as the character drawer opens and closes");
+  r.computed("touchedObjects", "per finger, as touches begin and end");
+  r.computed("TouchOffset", "per finger, as touches begin");
   r.method("CalculateEdgeBoundaries", &Input_Controller::CalculateEdgeBoundaries);
 }
 

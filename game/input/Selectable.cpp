@@ -33,6 +33,8 @@ void Selectable::Reflect(dh::Reflector& r) {
   r.field("newX", newX);
   r.field("newY", newY);
   r.field("mySpriteRenderer", mySpriteRenderer);
+  r.computed("leftmost", "when it is created: the world point at the screen's bottom-left corner");
+  r.computed("rightmost", "when it is created: the world point at the screen's top-right corner");
   r.method("GetEaten", &Selectable::GetEaten);
 }
 

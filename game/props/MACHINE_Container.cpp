@@ -42,6 +42,7 @@ void MACHINE_Container::Reflect(dh::Reflector& r) {
   r.field("fifthProp", fifthProp);
   r.field("myBoxCollider2D", myBoxCollider2D);
   r.field("myPropMask", myPropMask);
+  r.computed("myBoxCollider2D", "when it is created: its own BoxCollider2D");
   r.method("WashProps", &MACHINE_Container::WashProps);
 }
 

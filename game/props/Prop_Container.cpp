@@ -51,6 +51,7 @@ void Prop_Container::Reflect(dh::Reflector& r) {
   r.field("tenthProp", tenthProp);
   r.field("myBoxCollider2D", myBoxCollider2D);
   r.field("myPropMask", myPropMask);
+  r.computed("myBoxCollider2D", "when it is created: its own BoxCollider2D");
 }
 
 void Prop_Container::Awake() {

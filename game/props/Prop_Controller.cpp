@@ -100,6 +100,20 @@ void Prop_Controller::Reflect(dh::Reflector& r) {
   r.field("plateObject", plateObject);
   r.field("machineObject", machineObject);
   r.field("toiletObject", toiletObject);
+  r.computed("myFoot", "when it is created: the object of the first Prop_Foot below the prop");
+  r.computed("myBoxCollider2D", "when it is created: the prop's own BoxCollider2D");
+  r.computed("mySortingGroup",
+             "when it is created: the first SortingGroup at or below the prop, when there is one");
+  r.computed("OriginalScale", "when it is created: scaleFrom on x and y");
+  r.computed("originalSize", "when it is created: the size of its BoxCollider2D");
+  r.computed("originalOffset", "when it is created: the offset of its BoxCollider2D");
+  r.computed("heldPropOffsetVector", "when it is created: xPosInPaw, yPosInPaw and the prop's depth");
+  r.computed("moveUpByVector", "when it is created: moveUpBy as y, with the prop's depth");
+  r.computed("myAudioSource", "when it is created: the prop's own AudioSource");
+  r.computed("Props", "at its start: the prop list's object (props of the bonus level keep their own)");
+  r.computed("binObject", "when it is created: none; and while carried, by what the prop is over");
+  r.computed("containerObject", "when it is created: none; and while carried, by what the prop is over");
+  r.computed("machineObject", "when it is created: none; and while carried, by what the prop is over");
 }
 
 // ---------------------------------------------------------------- creation

@@ -22,6 +22,8 @@ void Prop_Foot::Reflect(dh::Reflector& r) {
   r.field("level", level);
   r.field("x", x);
   r.field("mycollider", mycollider);
+  r.computed("propParent", "when it is created: the Prop_Controller above it");
+  r.computed("mycollider", "when it is created: its own BoxCollider2D");
 }
 
 void Prop_Foot::Awake() {

@@ -18,6 +18,8 @@ void Prop_Stackable::Reflect(dh::Reflector& r) {
   r.field("otherPropStackOffset", otherPropStackOffset);
   r.field("stackPosition", stackPosition);
   r.field("mySortingGroup", mySortingGroup);
+  r.computed("myPropController", "when it is created: the Prop_Controller above it");
+  r.computed("mySortingGroup", "when it is created: the SortingGroup above it");
 }
 
 void Prop_Stackable::Awake() {

@@ -13,6 +13,7 @@ void PERSISTENCE::Reflect(dh::Reflector& r) {
   ReflectTables(r);
   ReflectStationFlags(r);
   ReflectLocationExtras(r);
+  r.computed("currentGym", "at its start: basketball");
 }
 
 void PERSISTENCE::ReflectInterfaceAndMachine(dh::Reflector& r) {

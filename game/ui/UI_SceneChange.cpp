@@ -18,6 +18,7 @@ void UI_SceneChange::Reflect(dh::Reflector& r) {
   r.field("Elevator", Elevator);
   r.field("ElevatorTargetFloor", ElevatorTargetFloor);
   r.field("ButtonDirection", ButtonDirection);
+  r.computed("LoadingCurtain", "at its start: the play state's loading curtain");
   r.method("ChangeScene", &UI_SceneChange::ChangeScene);
   r.method("ChangeSceneWithElevator", &UI_SceneChange::ChangeSceneWithElevator);
   r.method("ChangeSceneWithElevator_FloorNumbers", &UI_SceneChange::ChangeSceneWithElevator_FloorNumbers);

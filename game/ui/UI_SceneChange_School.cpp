@@ -20,6 +20,7 @@ int OtherBuilding(int activeScene) {
 void UI_SceneChange_School::Reflect(dh::Reflector& r) {
   r.field("myAudioSource", myAudioSource);
   r.field("LoadingCurtain", LoadingCurtain);
+  r.computed("LoadingCurtain", "at its start: the play state's loading curtain");
   r.method("ChangeScene", &UI_SceneChange_School::ChangeScene);
 }
 

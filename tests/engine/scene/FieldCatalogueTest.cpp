@@ -6,6 +6,36 @@
 
 namespace {
 
+// Finds its own collider when it wakes, whatever a scene says.
+class Sensor : public dh::Component {
+  DH_COMPONENT(Sensor)
+  int range = 2;
+  dh::Ref<dh::Component> myCollider;
+  float reach = 0;
+  void Reflect(dh::Reflector& r) override {
+    r.field("range", range);
+    r.field("myCollider", myCollider);
+    r.field("reach", reach);
+    r.computed("myCollider", "when it is created: its own collider");
+    r.computed("reach", "when it is created: range times its scale");
+  }
+};
+
+TEST(FieldCatalogueTest, FieldsTheComponentSetsItselfAreListedFirstAndMarkedInTheTable) {
+  dh::ComponentRegistry registry;
+  registry.Register<Sensor>();
+  EXPECT_NE(dh::FieldCatalogue(registry).find(
+                "## Sensor\n\nSet by the game itself (a value written in a scene is replaced):\n\n"
+                "- `myCollider`: when it is created: its own collider\n"
+                "- `reach`: when it is created: range times its scale\n\n"
+                "| field | value | default |\n|---|---|---|\n"
+                "| `range` | whole number | `2` |\n"
+                "| `myCollider` | component reference; **set by the game** | `null` |\n"
+                "| `reach` | number; **set by the game** | `0.0` |\n"),
+            std::string::npos)
+      << dh::FieldCatalogue(registry);
+}
+
 TEST(FieldCatalogueTest, ListsEveryTypeWithItsFieldsValuesAndDefaults) {
   std::string text = dh::FieldCatalogue(scenetest::TestRegistry());
   const char* expected[] = {
