@@ -80,6 +80,11 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   bool wasActive = activeInHierarchy_;
   RefreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
   world_->ActivationChanged(*this, wasActive);
+  FlatnessChanged();  // under a parent scaled to nothing, or no longer
+}
+
+void GameObject::FlatnessChanged() {
+  world_->FlatnessChanged(*this);
 }
 
 void GameObject::SetDeferredChanges(Component* owner) {

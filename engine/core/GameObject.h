@@ -49,6 +49,16 @@ class GameObject : public Object {
   /// The hooks (Component.h) of every component it has had, so that one test tells the physics
   /// nothing here hears contacts. Never lowered: it may over-report after a component goes.
   uint32_t ComponentHooks() const { return componentHooks_; }
+  /// Which stay events the components of this object act on. Most contacts of a resting crowd
+  /// stay for ever while nobody acts on them: a contact's stays go out only to a party whose
+  /// object hears them now. Begin and end events always go out.
+  enum class StayHearing : uint8_t {
+    Always,        ///< the default
+    Never,         ///< nothing here acts on a stay now
+    WhileDynamic,  ///< only while the body of the contact's collider is dynamic (falling)
+  };
+  StayHearing HearsStays() const { return stayHearing_; }
+  void SetHearsStays(StayHearing hearing) { stayHearing_ = hearing; }
 
   template <class T>
   T* GetComponent() const;
@@ -84,7 +94,9 @@ class GameObject : public Object {
  private:
   friend class World;
   friend class SceneManager;
+  friend class Transform;
   void RefreshActiveInHierarchy(bool parentActive);
+  void FlatnessChanged();
   void RefreshDeferredChain(bool aboveDefers);
   void ApplyDeferredChain();
   // Calls f on each matching component, depth first; stops as soon as f returns true.
@@ -97,6 +109,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   uint64_t creationIndex_ = 0;
   uint32_t componentHooks_ = 0;
+  StayHearing stayHearing_ = StayHearing::Always;
   Component* deferred_ = nullptr;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;

@@ -31,8 +31,10 @@ void Transform::SetLocalRotation(float degrees) {
 
 void Transform::SetLocalScale(Vec3 s) {
   ApplyOwedBelow();
+  const bool wasFlat = IsFlat(localScale_);
   localScale_ = s;
   Invalidate();
+  if (IsFlat(s) != wasFlat) owner_->FlatnessChanged();
 }
 
 void Transform::Invalidate() {

@@ -19,6 +19,8 @@ class Transform {
   Vec3 LocalPosition() const;
   float LocalRotation() const { return localRotation_; }  ///< degrees, counter-clockwise
   Vec3 LocalScale() const { return localScale_; }
+  /// Scaled to nothing in x or y: neither this object nor anything below it covers a pixel.
+  static bool IsFlat(Vec3 scale) { return scale.x == 0 || scale.y == 0; }
   void SetLocalPosition(Vec3 p);
   void SetLocalRotation(float degrees);
   void SetLocalScale(Vec3 s);

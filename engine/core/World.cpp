@@ -126,6 +126,11 @@ void World::SayGoodbye(Component& c) {
   anythingToFree_ = true;
 }
 
+void World::FlatnessChanged(GameObject& object) {
+  if (!object.IsLive()) return;  // nothing below it is listed anywhere yet
+  for (auto& s : systems_) s->FlatnessChanged(object);
+}
+
 void World::ActivationChanged(GameObject& object, bool wasActive) {
   if (!object.live_ || wasActive == object.activeInHierarchy_) return;
   std::vector<GameObject*> tree;

@@ -107,6 +107,7 @@ class World {
   void EndEnable(Component& c);
   void SayGoodbye(Component& c);
   void ActivationChanged(GameObject& object, bool wasActive);
+  void FlatnessChanged(GameObject& object);
   void RunPendingStarts();
   void Dispatch(std::vector<Component*>& list, void (Component::*hook)());
   void PhysicsSteps();

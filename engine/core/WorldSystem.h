@@ -3,6 +3,7 @@
 namespace dh {
 
 class Component;
+class GameObject;
 class World;
 
 /// An engine module that takes part in the frame (input, physics, drawing). Systems are called in
@@ -18,6 +19,9 @@ class WorldSystem {
   virtual void EndFrame(World& world) {}
   /// A component is about to be freed; drop any pointer to it.
   virtual void ComponentFreed(Component& component) {}
+  /// A live object's scale turned to or from nothing (a zero x or y), or it moved under another
+  /// parent: whether it and everything below it are scaled to nothing may have changed.
+  virtual void FlatnessChanged(GameObject& object) {}
 };
 
 }  // namespace dh

@@ -145,6 +145,7 @@ class PhysicsWorld : public WorldSystem {
   void DeliverEnded(const std::vector<EndedContact>& ended);
   static bool GoneWithTheScene(const ContactSide& side);
   void DeliverQueued(const QueuedContact& q, ContactPhase phase);
+  bool HearsStay(const Proxy& self) const;
 
   // Queries (PhysicsWorldQueries.cpp).
   void SortNearestFirst(std::vector<int32_t>& proxies) const;

@@ -242,8 +242,29 @@ bool PhysicsWorld::GoneWithTheScene(const ContactSide& side) {
          (side.body && !side.body->IsAlive());
 }
 
+// Whether a party's objects act on a stay as things are now: the collider's own object, or the
+// object of its body when that is another one.
+bool PhysicsWorld::HearsStay(const Proxy& self) const {
+  const Body* body = self.body >= 0 ? &bodies_[self.body] : nullptr;
+  const bool dynamic = body && !body->body->isKinematic;
+  auto hears = [dynamic](const GameObject& o) {
+    if (!(o.ComponentHooks() & kHookTriggerStay)) return false;
+    switch (o.HearsStays()) {
+      case GameObject::StayHearing::Always:
+        return true;
+      case GameObject::StayHearing::Never:
+        return false;
+      case GameObject::StayHearing::WhileDynamic:
+        return dynamic;
+    }
+    return true;
+  };
+  return hears(*self.object) || (body && body->object != self.object && hears(*body->object));
+}
+
 // Each side is delivered only while the contact is still the one that was queued: a handler on
-// the first side may have ended it.
+// the first side may have ended it. A stay goes only to a side that hears it at that moment (an
+// earlier handler of the step may have picked up or dropped something).
 void PhysicsWorld::DeliverQueued(const QueuedContact& q, ContactPhase phase) {
   for (int side = 0; side < 2; ++side) {
     if (!contacts_.IsCurrent(q.contact, q.generation)) return;
@@ -255,6 +276,7 @@ void PhysicsWorld::DeliverQueued(const QueuedContact& q, ContactPhase phase) {
       continue;
     }
     const Proxy& self = proxies_[contact.proxy[side]];
+    if (phase == ContactPhase::Stay && !HearsStay(self)) continue;
     Collider2D& other = *proxies_[contact.proxy[1 - side]].collider;
     DeliverContact(phase, *self.object, self.body >= 0 ? bodies_[self.body].object : nullptr, other);
   }

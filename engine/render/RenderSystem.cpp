@@ -136,12 +136,44 @@ void RenderSystem::PlaceInOrder(std::vector<DrawItem>::iterator first) {
 
 // ---------------------------------------------------------------- registries
 
+static bool ChainIsFlat(const GameObject* object) {
+  for (; object; object = object->Parent())
+    if (Transform::IsFlat(object->transform.LocalScale())) return true;
+  return false;
+}
+
 void RenderSystem::Add(Renderer& renderer) {
-  renderers_.Add(renderer);
+  if (renderer.registryIndex_ >= 0 || renderer.flatIndex_ >= 0) return;
+  if (ChainIsFlat(&renderer.gameObject()))
+    flat_.Add(renderer);
+  else
+    renderers_.Add(renderer);
 }
 
 void RenderSystem::Remove(Renderer& renderer) {
   renderers_.Remove(renderer);
+  flat_.Remove(renderer);
+}
+
+void RenderSystem::FlatnessChanged(GameObject& object) {
+  Refile(object, ChainIsFlat(object.Parent()));
+}
+
+// Moves each listed renderer of the tree to the list its scale now calls for.
+void RenderSystem::Refile(GameObject& object, bool aboveFlat) {
+  const bool flat = aboveFlat || Transform::IsFlat(object.transform.LocalScale());
+  for (const auto& component : object.Components()) {
+    auto* renderer = dynamic_cast<Renderer*>(component.get());
+    if (!renderer) continue;
+    if (flat && renderer->registryIndex_ >= 0) {
+      renderers_.Remove(*renderer);
+      flat_.Add(*renderer);
+    } else if (!flat && renderer->flatIndex_ >= 0) {
+      flat_.Remove(*renderer);
+      renderers_.Add(*renderer);
+    }
+  }
+  for (GameObject* child : object.Children()) Refile(*child, flat);
 }
 
 void RenderSystem::Add(SortingGroup& group) {

@@ -26,6 +26,7 @@ class RenderSystem : public WorldSystem {
 
   void EndFrame(World& world) override;
   void ComponentFreed(Component& component) override;
+  void FlatnessChanged(GameObject& object) override;
 
   /// The list built at the end of the latest frame.
   const DrawList& LastDrawList() const { return list_; }
@@ -57,10 +58,14 @@ class RenderSystem : public WorldSystem {
   void AppendPath(const Renderer& renderer, const DrawItem& item);
   void PlaceInOrder(std::vector<DrawItem>::iterator first);
   SortKey KeyOf(const SortingGroup& group) const;
+  void Refile(GameObject& object, bool aboveFlat);
 
   World& world_;
   DrawList list_;
   SwapList<Renderer, &Renderer::registryIndex_> renderers_;
+  // Renderers scaled to nothing (props of the scenes not shown) wait apart, so that the build
+  // never walks them; they move back when their scale, or a parent's, does.
+  SwapList<Renderer, &Renderer::flatIndex_> flat_;
   std::unordered_map<const GameObject*, SortingGroup*> groups_;
   std::vector<Camera*> cameras_;
   std::vector<Overlay> overlays_;

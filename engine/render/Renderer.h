@@ -22,7 +22,8 @@ class Renderer : public Component {
 
  private:
   friend class RenderSystem;
-  int registryIndex_ = -1;
+  int registryIndex_ = -1;  // among the renderers that may draw
+  int flatIndex_ = -1;      // among those scaled to nothing, which cannot
 };
 
 }  // namespace dh

@@ -11,6 +11,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/FloorLevels.h"
 #include "game/core/StraightMove.h"
+#include "game/core/Vocabulary.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Foot.h"
@@ -135,6 +136,22 @@ void Prop_Controller::Awake() {
   moveUpByVector = {0, moveUpBy, z};
   *PERSISTENCE::propCount += 1;
   myAudioSource = GetComponent<dh::AudioSource>();
+  HearStaysOnlyWhenActing();
+}
+
+// A crowd of resting props touches for ever. The prop acts on a stay only while carried (it
+// scrolls the view at a screen edge) and its foot only while the body falls (it lands), so the
+// physics tells them only then.
+void Prop_Controller::HearStaysOnlyWhenActing() {
+  HearStaysWhileCarried();
+  if (myFoot && myRigidbody2D && myFoot->GetComponentInParent<dh::Rigidbody2D>(true) == myRigidbody2D.Get())
+    myFoot->SetHearsStays(dh::GameObject::StayHearing::WhileDynamic);
+}
+
+void Prop_Controller::HearStaysWhileCarried() {
+  const bool carried = SortingLayerName() == SortingLayer::kSelected;
+  gameObject().SetHearsStays(carried ? dh::GameObject::StayHearing::Always
+                                     : dh::GameObject::StayHearing::Never);
 }
 
 void Prop_Controller::ClearContactObjects() {
@@ -276,6 +293,7 @@ void Prop_Controller::MakeKinematic() {
 
 void Prop_Controller::SetSortingLayer(std::string_view layer) {
   if (mySortingGroup) mySortingGroup->sortingLayerName = std::string(layer);
+  HearStaysWhileCarried();
 }
 
 std::string_view Prop_Controller::SortingLayerName() const {

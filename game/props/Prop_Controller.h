@@ -195,6 +195,8 @@ class Prop_Controller : public dh::Component {
   bool LiesLoose() const;
   void MakeKinematic();
   void SetSortingLayer(std::string_view layer);
+  void HearStaysOnlyWhenActing();
+  void HearStaysWhileCarried();
   std::string_view SortingLayerName() const;
   void SetHeight(float y);
   dh::Routine MoveHeight(float from, float to, float overTime);

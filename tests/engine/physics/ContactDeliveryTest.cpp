@@ -72,6 +72,44 @@ TEST_F(ContactDelivery, OtherIsThePartnersCollider) {
   EXPECT_EQ(heard, prop->GetComponent<BoxCollider2D>());
 }
 
+// A prop resting on a floor with its foot: the prop hears stays only while told so, the foot only
+// while the body is dynamic; begins and ends reach both whatever they hear of stays, and the
+// floor, which hears stays always, keeps hearing them.
+TEST_F(ContactDelivery, StaysGoOnlyToObjectsThatHearThemNow) {
+  using Hearing = GameObject::StayHearing;
+  Box("floor", {0, -1}, {4, 1}, true, BodyKind::Static);
+  GameObject* prop = Object("prop", {0, 5});
+  Rigidbody2D* body = AddBody(prop, BodyKind::Kinematic);
+  AddBox(prop, {1, 1});
+  GameObject* foot = Object("foot", {0, -0.5f}, prop);
+  AddBox(foot, {0.5f, 0.1f});
+  world.Awaken(prop);
+  prop->SetHearsStays(Hearing::Never);
+  foot->SetHearsStays(Hearing::WhileDynamic);
+  Step();
+  prop->transform.SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor enter prop", "prop enter floor", "floor enter foot", "foot enter floor",
+                            "prop enter floor"}));
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor stay prop", "floor stay foot"})) << "kinematic, nobody carried";
+  body->SetKinematic(false);
+  Step();
+  // The foot's side speaks for the foot and for the body's object, as it always does.
+  EXPECT_EQ(Take(), (Events{"floor stay prop", "floor stay foot", "foot stay floor", "prop stay floor"}));
+  body->SetKinematic(true);
+  prop->SetHearsStays(Hearing::Always);
+  Step();
+  // A side that hears speaks for both of its objects, as before.
+  EXPECT_EQ(Take(), (Events{"floor stay prop", "prop stay floor", "floor stay foot", "foot stay floor",
+                            "prop stay floor"}));
+  prop->SetHearsStays(Hearing::Never);
+  prop->transform.SetPosition({0, 5, 0});
+  Step();
+  EXPECT_EQ(Take(), (Events{"floor exit prop", "prop exit floor", "floor exit foot", "foot exit floor",
+                            "prop exit floor"}));
+}
+
 class HandlerChanges : public PhysicsScene {
  protected:
   GameObject* floor = nullptr;

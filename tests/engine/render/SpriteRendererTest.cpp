@@ -63,6 +63,41 @@ TEST_F(SpriteItem, ScaledToNothingOnEitherAxisDrawsNothing) {
   EXPECT_EQ(Item().size.x, 2);
 }
 
+// What is scaled to nothing waits outside the frame's build; every way back in must bring it back:
+// its own scale, a parent's, a move to another parent, and being enabled again while flat.
+TEST_F(SpriteItem, ScaledToNothingUnderAParentComesBackEveryWay) {
+  auto drawn = [&] {
+    world.Frame();
+    return world.System<RenderSystem>().LastDrawList().items.size();
+  };
+  GameObject* shelf = world.CreateObject("shelf");
+  world.Awaken(shelf);
+  object->SetParent(shelf);
+  shelf->transform.SetLocalScale({0, 0, 0});
+  EXPECT_EQ(drawn(), 0u);
+  shelf->transform.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(drawn(), 1u) << "the parent's scale is back";
+  shelf->transform.SetLocalScale({1, 0, 1});
+  object->SetParent(nullptr, false);  // keeping its own scale
+  EXPECT_EQ(drawn(), 1u) << "taken out from under the flat parent";
+  object->SetParent(shelf, false);
+  EXPECT_EQ(drawn(), 0u) << "put back under it";
+  renderer->SetEnabled(false);
+  object->transform.SetLocalScale({0, 0, 0});
+  renderer->SetEnabled(true);
+  shelf->transform.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(drawn(), 0u) << "its own scale is still nothing";
+  object->transform.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(drawn(), 1u);
+  GameObject* late = world.CreateObject("late", shelf);
+  late->AddComponent<SpriteRenderer>()->sprite = sprite;
+  shelf->transform.SetLocalScale({0, 1, 1});
+  world.Awaken(late);
+  EXPECT_EQ(drawn(), 0u) << "woken under a flat parent";
+  shelf->transform.SetLocalScale({1, 1, 1});
+  EXPECT_EQ(drawn(), 2u);
+}
+
 TEST_F(SpriteItem, RotationTurnsAboutThePivot) {
   object->transform.SetRotation(90);
   const DrawItem& item = Item();
