@@ -41,13 +41,18 @@ void BM_BusiestFrame(benchmark::State& state) {
   }
 }
 // Props in the scene, props of other scenes hidden in the list, share of the scene's props falling.
+// A fixed count of frames from the same start: settles per frame drift over the first thousand
+// frames (falling props spread out), so runs of different lengths would measure different play.
 BENCHMARK(BM_BusiestFrame)
     ->ArgNames({"in_scene", "hidden", "falling%"})
     ->Args({500, 8000, 10})
+    ->Args({1000, 8000, 10})
     ->Args({2000, 8000, 10})
     ->Args({5000, 8000, 10})
+    ->Args({10000, 8000, 10})
     ->Args({2000, 0, 10})
     ->Args({2000, 8000, 0})
+    ->Iterations(400)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

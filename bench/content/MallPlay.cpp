@@ -146,13 +146,28 @@ dh::Vec2 MallPlay::ScreenPoint(dh::Vec2 at) {
   return {p.x, p.y};
 }
 
+// A finger picks what its touch hits: a prop on the prop layer with its box collider on. Dress-up
+// kinds authored with the box off (they wait on a rack or a head) cannot be carried from the floor.
+bool MallPlay::Pickable(const dh::GameObject& original) {
+  const auto* box = original.GetComponent<dh::BoxCollider2D>();
+  return original.layer == Layer::kProp && box && box->enabled();
+}
+
+Prop_Controller& MallPlay::AddPickableProp(dh::Vec3 at, int level) {
+  for (std::size_t tries = 0; tries < originals_.size(); ++tries) {
+    if (Pickable(*originals_[nextOriginal_ % originals_.size()])) return AddProp(at, level);
+    ++nextOriginal_;
+  }
+  throw std::runtime_error("the ground floor has no prop a finger can pick up");
+}
+
 void MallPlay::PickTenProps() {
   const dh::Camera& camera = *dh::Camera::Main(world);
   const dh::Vec3 centre = camera.transform().Position();
   const float halfWidth = camera.HalfWidth() - kFingerSwing - 1;
   for (int f = 0; f < kFingers; ++f) {
     const dh::Vec2 at{centre.x - halfWidth + 2 * halfWidth * f / (kFingers - 1), centre.y + 0.5f * (f % 3)};
-    AddProp({at.x, at.y, kFingerDepth}, kGroundFloor);
+    AddPickableProp({at.x, at.y, kFingerDepth}, kGroundFloor);
     fingerStarts_.push_back(at);
   }
   world.Frame(0.02);

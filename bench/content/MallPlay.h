@@ -65,6 +65,8 @@ class MallPlay {
     float left, right, top;
   };
   std::vector<Surface> PropSurfaces() const;
+  static bool Pickable(const dh::GameObject& original);
+  Prop_Controller& AddPickableProp(dh::Vec3 at, int level);
   dh::Vec2 ScreenPoint(dh::Vec2 at);
 
   std::shared_ptr<dh::SceneBuild> build_;

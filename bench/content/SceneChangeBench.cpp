@@ -54,6 +54,7 @@ BENCHMARK(BM_SceneChangeBetweenFloors)
     ->Args({5000, 50})
     ->Args({10000, 50})
     ->Args({10000, 0})
+    ->Iterations(20)  // changes from the same start, up and down in turn
     ->Unit(benchmark::kMillisecond);
 
 // The scene's own way to `target` (a staircase sign, a lift button), as a child's tap presses it.
@@ -103,8 +104,10 @@ void BM_SceneChangeThroughAButton(benchmark::State& state) {
 BENCHMARK(BM_SceneChangeThroughAButton)
     ->ArgNames({"props", "lying%"})
     ->Args({1000, 50})
+    ->Args({5000, 50})
     ->Args({10000, 50})
     ->Args({10000, 0})
+    ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
