@@ -72,6 +72,9 @@ void Camera_Controller::Reflect(dh::Reflector& r) {
   r.computed("rightScreenLimit",
              "when it is created: and after every load, from the scene's limits and the screen's shape");
   r.computed("UIManager", "by the touch router when it is created");
+  r.computed("LeftEdgeBoundary4x3", "after every load of build index N from 1 to 7: LeftEdgeBoundarySceneN");
+  r.computed("RightEdgeBoundary4x3",
+             "after every load of build index N from 1 to 7: RightEdgeBoundarySceneN");
   r.computed("thisScene", "after every load: the build index loaded");
   r.computed("lastScene", "after every load: the build index before it");
   r.method("OpenCharacterDrawer", &Camera_Controller::OpenCharacterDrawer);
