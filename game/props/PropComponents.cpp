@@ -25,6 +25,7 @@
 #include "game/props/Prop_ToiletPaper.h"
 #include "game/props/Prop_Toiletry.h"
 #include "game/props/Shop_Bag.h"
+#include "game/props/Shop_Trolley.h"
 
 void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<ENV_Bin>();
@@ -43,6 +44,7 @@ void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_Container>();
   registry.Register<Prop_Controller>();
   registry.Register<Prop_Foot>();
+  registry.Register<Shop_Trolley>();
   registry.Register<Prop_Parent>();
   registry.Register<Prop_DeliveryBox>();
   registry.Register<Prop_GroceryBag>();

@@ -5,7 +5,6 @@
 #include <span>
 
 #include "game/core/Hook.h"
-#include "game/core/TrolleyHandle.h"
 
 namespace dh {
 class GameObject;
@@ -104,7 +103,6 @@ inline constexpr NamedHook<dh::Component> kCamera{"Camera_Controller"};
 inline constexpr NamedHook<PaperHolder> kToiletRollHolder{"ENV_ToiletRollHolder"};
 inline constexpr NamedHook<PaperHolder> kKitchenRollHolder{"ENV_KitchenRollHolder"};
 // Prop kinds not built yet.
-inline constexpr NamedHook<TrolleyHandle> kTrolley{"Shop_Trolley"};
 inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
 inline constexpr NamedHook<WashableCostume> kCostume{"Prop_Costume"};
 inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
@@ -126,7 +124,6 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kCamera, "Component", HookState::kBuilt),
     HookRow(prophook::kToiletRollHolder, "PaperHolder", HookState::kBuilt),
     HookRow(prophook::kKitchenRollHolder, "PaperHolder", HookState::kBuilt),
-    HookRow(prophook::kTrolley, "TrolleyHandle", HookState::kStandIn),
     HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
     HookRow(prophook::kCostume, "WashableCostume", HookState::kStandIn),
     HookRow(prophook::kCandy, "PropSelectHandler", HookState::kStandIn),

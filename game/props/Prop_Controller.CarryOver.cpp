@@ -6,10 +6,10 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/TrolleyHandle.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/props/PropHooks.h"
+#include "game/props/Shop_Trolley.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Prop_Controller::SAMURAIkitty() {
 
 // A trolley never stays with a doll across a scene load.
 bool Prop_Controller::LetGoOfTrolley() {
-  auto* trolley = FindHook(gameObject(), prophook::kTrolley);
+  auto* trolley = GetComponentInChildren<Shop_Trolley>();
   if (!trolley) return false;
   isChildedToDoll = false;
   gameObject().SetParent(Props.Get(), true);
@@ -95,7 +95,7 @@ void Prop_Controller::ShowWithScene(int buildIndex) {
   if (buildIndex != kGroundFloor) return;
   if (inMachine)
     if (PERSISTENCE* state = PERSISTENCE::instance->Get()) machineObject = state->WashingMachine;
-  if (HasComponentNamed(gameObject(), prophook::kTrolley.typeName)) RefreshTrolleyBoxes();
+  if (GetComponentInChildren<Shop_Trolley>()) RefreshTrolleyBoxes();
   RefreshFestivePlateBox();
 }
 

@@ -9,7 +9,6 @@
 #include "game/core/FaceAccessory.h"
 #include "game/core/Headwear.h"
 #include "game/core/PropPaw.h"
-#include "game/core/TrolleyHandle.h"
 #include "game/core/Vocabulary.h"
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
@@ -22,6 +21,7 @@
 #include "game/props/Prop_Stackable.h"
 #include "game/props/Prop_ToiletPaper.h"
 #include "game/props/Prop_Toiletry.h"
+#include "game/props/Shop_Trolley.h"
 
 namespace {
 
@@ -162,7 +162,7 @@ void Prop_Controller::PickUpKind() {
   if (tag == Tag::kPerfume)
     if (auto* perfume = GetComponentInChildren<Prop_Toiletry>()) perfume->SprayPerfume(true);
   if (tag == Tag::kTrolley) {
-    if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->UpdateAppearance();
+    if (auto* trolley = GetComponentInChildren<Shop_Trolley>()) trolley->UpdateAppearance();
     world().GetLog().Write("detach from doll");
   }
   for (const auto& [flag, select] : kSelectedByFlag)
@@ -189,7 +189,7 @@ void Prop_Controller::OnTouchEnded() {
   if (overCD && !isChildedToDoll) StartRoutine(OnDroppedOverCD());
   if (gameObject().tag == Tag::kTrolley && !overCD) {
     world().GetLog().Write("Trolley call from ontouchended ");
-    if (auto* trolley = GetComponentInChildren<TrolleyHandle>()) trolley->CheckIfTrolleyBeingHeld();
+    if (auto* trolley = GetComponentInChildren<Shop_Trolley>()) trolley->CheckIfTrolleyBeingHeld();
   }
   if (LiesLoose() && !overCD && !inMachine && myRigidbody2D) myRigidbody2D->SetKinematic(false);
   SetFloorLayer(FloorCollisionEnum);

@@ -20,6 +20,7 @@
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Shop_Trolley.h"
 
 namespace {
 
@@ -116,7 +117,14 @@ TEST_F(MainBuildTest, TheRunWidePropListHoldsEveryPropOfItsScenesOnce) {
       EXPECT_EQ(prop->myBoxCollider2D->enabled(), scene == 1) << path;
     }
   }
-  EXPECT_EQ(props, listed.size()) << "every listed prop sits in a scene's group";
+  // A trolley leaves its group for the prop list itself at every load (no doll keeps it).
+  for (dh::GameObject* loose : list->gameObject().Children())
+    if (auto* prop = loose->GetComponent<Prop_Controller>()) {
+      ++props;
+      EXPECT_TRUE(listed.contains(loose)) << ids.PathOf(*loose) << " is not in the prop list";
+      EXPECT_TRUE(loose->GetComponentInChildren<Shop_Trolley>()) << ids.PathOf(*loose) << " left its group";
+    }
+  EXPECT_EQ(props, listed.size()) << "every listed prop sits in a scene's group or lies loose";
 }
 
 // The bonus park's props belong to the park: they are not in the run-wide list and keep the park's

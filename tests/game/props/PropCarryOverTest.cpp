@@ -9,6 +9,7 @@
 #include "PropScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/props/Shop_Trolley.h"
 
 namespace props_test {
 namespace {
@@ -166,13 +167,13 @@ TEST_F(PropCarryOverTest, ATrolleyLeavesItsDollOnEveryLoadAndIsThenShownOrHidden
   world.Awaken(doll);
   world.DontDestroyOnLoad(doll);
   Prop_Controller* trolley = ListedProp(1);
-  auto* handle = trolley->gameObject().AddComponent<TestKind>();
-  handle->type = "Shop_Trolley";
+  auto* handle = trolley->gameObject().AddComponent<Shop_Trolley>();
+  handle->touchingADoll = true;
   trolley->gameObject().SetParent(doll, true);
   trolley->isChildedToDoll = trolley->overDoll = true;
 
   Load(2);
-  EXPECT_EQ(handle->calls, std::vector<std::string>{"detach"});
+  EXPECT_FALSE(handle->touchingADoll) << "detached from its doll";
   EXPECT_EQ(trolley->gameObject().Parent(), propList);
   EXPECT_FALSE(trolley->isChildedToDoll);
   EXPECT_FALSE(trolley->overDoll);
@@ -185,7 +186,7 @@ TEST_F(PropCarryOverTest, ScenesOfOtherLocationsOnlyLetTrolleysGoAndMarkCarriedP
   world.Awaken(doll);
   world.DontDestroyOnLoad(doll);
   Prop_Controller* trolley = ListedProp(6);
-  trolley->gameObject().AddComponent<TestKind>()->type = "Shop_Trolley";
+  trolley->gameObject().AddComponent<Shop_Trolley>();
   trolley->gameObject().SetParent(doll, true);
   Prop_Controller* plateFood = ListedProp(6);
   plateFood->onPlate = true;

@@ -9,7 +9,6 @@
 #include "game/core/Headwear.h"
 #include "game/core/PropPaw.h"
 #include "game/core/StackedCostume.h"
-#include "game/core/TrolleyHandle.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/props/PropHooks.h"
 
@@ -68,18 +67,14 @@ class TestSelectHook : public dh::Component, public PropSelectHandler {
   void OnSelect() override { ++selects; }
 };
 
-/// Stands in for the kind component named `type` that is a trolley's handle or a food tray; it
-/// notes each call it gets.
-class TestKind : public dh::Component, public TrolleyHandle, public FoodTrayHook {
+/// Stands in for the kind component named `type` that is a food tray; it notes each call it gets.
+class TestKind : public dh::Component, public FoodTrayHook {
  public:
-  std::string type = "Shop_Trolley";
+  std::string type = "HOSPITAL_Tray";
   std::vector<std::string> calls;
 
   std::string_view TypeName() const override { return type; }
   std::unique_ptr<dh::Component> NewOfSameType() const override { return dh::MakeComponent<TestKind>(); }
-  void UpdateAppearance() override { calls.push_back("appearance"); }
-  void CheckIfTrolleyBeingHeld() override { calls.push_back("held?"); }
-  void DetachFromDoll() override { calls.push_back("detach"); }
   void RepositionFoodProps() override { calls.push_back("reposition"); }
 };
 

@@ -3,6 +3,7 @@
 #include "PropScene.h"
 #include "game/props/MACHINE_Container.h"
 #include "game/props/Prop_Container.h"
+#include "game/props/Shop_Trolley.h"
 
 namespace props_test {
 namespace {
@@ -277,45 +278,16 @@ TEST_F(PropPawRelease, AHatOverAHeadIsOfferedToTheHeadRatherThanThePaw) {
   EXPECT_EQ(prop->gameObject().Parent(), propList);
 }
 
-struct KindCase {
-  const char* tag;
-  const char* type;
-  std::vector<std::string> calls;  // on pick-up, then on release
-};
-
-// Test lists and failures name the case instead of dumping its bytes.
-void PrintTo(const KindCase& c, std::ostream* os) {
-  *os << c.tag;
-}
-
-class PropKindByTag : public PropSceneTest, public ::testing::WithParamInterface<KindCase> {};
-
-TEST_P(PropKindByTag, TheKindComponentNamedByTheTagIsToldOfPickUpAndRelease) {
-  Prop_Controller* prop = Prop({0, 0, -3}, GetParam().tag);
-  auto* kind = prop->gameObject().AddComponent<TestKind>();
-  kind->type = GetParam().type;
-  prop->OnTouchBegan();
-  prop->OnTouchEnded();
-  EXPECT_EQ(kind->calls, GetParam().calls);
-}
-
-INSTANTIATE_TEST_SUITE_P(Kinds, PropKindByTag,
-                         ::testing::Values(KindCase{"Trolley", "Shop_Trolley", {"appearance", "held?"}},
-                                           KindCase{"Untagged", "Shop_Trolley", {}}),
-                         [](const auto& info) {
-                           return std::string(info.param.tag) + "_" + info.param.type;
-                         });
-
 TEST_F(PropTouch, TheTrolleyLogsItsDetachingAndIsNotAskedOverTheDrawer) {
   Area("Drawer", {0, -5, 0}, {10, 2}, 0, std::string(Tag::kCharacterDrawer));
   Prop_Controller* trolley = Prop({0, 2, -3}, std::string(Tag::kTrolley));
-  auto* handle = trolley->gameObject().AddComponent<TestKind>();
-  handle->type = "Shop_Trolley";
+  auto* handle = trolley->gameObject().AddComponent<Shop_Trolley>();
+  handle->touchingADoll = true;  // as if over a doll: over the drawer it is still not taken
   CarryTo(*trolley, {0, -5});
   trolley->OnTouchEnded();
   EXPECT_TRUE(world.GetLog().Contains("detach from doll"));
   EXPECT_FALSE(world.GetLog().Contains("Trolley call from ontouchended "));
-  EXPECT_EQ(handle->calls, std::vector<std::string>{"appearance"});
+  EXPECT_TRUE(handle->touchingADoll) << "the release over the drawer never asked it";
 }
 
 TEST_F(PropTouch, KindHooksRunOnPickUpOnlyWhenTheirFlagIsSet) {
