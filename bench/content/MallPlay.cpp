@@ -126,9 +126,7 @@ void MallPlay::AddHidden(int count) {
     const Surface& s = surfaces[i % surfaces.size()];
     const float x = s.left + (s.right - s.left) * static_cast<float>(i % 101) / 101;
     Prop_Controller& prop = AddProp({x, s.top + 0.3f, -10}, i % 2 == 0 ? kUpperFloor : 3);
-    prop.transform().SetLocalScale({0, 0, 0});
-    if (prop.myBoxCollider2D) prop.myBoxCollider2D->SetEnabled(false);
-    if (prop.myRigidbody2D) prop.myRigidbody2D->SetSimulated(false);
+    Hide(prop);
   }
 }
 
@@ -167,12 +165,31 @@ void MallPlay::PickTenProps() {
   const float halfWidth = camera.HalfWidth() - kFingerSwing - 1;
   for (int f = 0; f < kFingers; ++f) {
     const dh::Vec2 at{centre.x - halfWidth + 2 * halfWidth * f / (kFingers - 1), centre.y + 0.5f * (f % 3)};
-    AddPickableProp({at.x, at.y, kFingerDepth}, kGroundFloor);
     fingerStarts_.push_back(at);
+    PickOne(f, at);
   }
-  world.Frame(0.02);
-  for (int f = 0; f < kFingers; ++f) world.System<dh::Input>().FingerDown(f, ScreenPoint(fingerStarts_[f]));
-  world.Frame(0.02);
+}
+
+// Some kinds answer a first touch without being carried (a parcel opens, a stacked prop waits its
+// turn): a prop the finger did not take goes out of the way, hidden, and the next kind is tried.
+void MallPlay::PickOne(int finger, dh::Vec2 at) {
+  for (std::size_t tries = 0; tries < originals_.size(); ++tries) {
+    Prop_Controller& prop = AddPickableProp({at.x, at.y, kFingerDepth}, kGroundFloor);
+    world.Frame(0.02);
+    world.System<dh::Input>().FingerDown(finger, ScreenPoint(at));
+    world.Frame(0.02);
+    if (prop.isSelected) return;
+    world.System<dh::Input>().FingerUp(finger);
+    world.Frame(0.02);
+    Hide(prop);
+  }
+  throw std::runtime_error("no prop of the ground floor stays on a finger");
+}
+
+void MallPlay::Hide(Prop_Controller& prop) {
+  prop.transform().SetLocalScale({0, 0, 0});
+  if (prop.myBoxCollider2D) prop.myBoxCollider2D->SetEnabled(false);
+  if (prop.myRigidbody2D) prop.myRigidbody2D->SetSimulated(false);
 }
 
 void MallPlay::MoveFingers(int frame) {

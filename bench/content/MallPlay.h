@@ -67,6 +67,9 @@ class MallPlay {
   std::vector<Surface> PropSurfaces() const;
   static bool Pickable(const dh::GameObject& original);
   Prop_Controller& AddPickableProp(dh::Vec3 at, int level);
+  void PickOne(int finger, dh::Vec2 at);
+  /// As the restore pass hides a prop of another scene: no scale, box off, body not simulated.
+  static void Hide(Prop_Controller& prop);
   dh::Vec2 ScreenPoint(dh::Vec2 at);
 
   std::shared_ptr<dh::SceneBuild> build_;
