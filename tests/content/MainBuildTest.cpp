@@ -119,7 +119,7 @@ TEST_F(MainBuildTest, TheRunWidePropListHoldsEveryPropOfItsScenesOnce) {
   }
   // A trolley leaves its group for the prop list itself at every load (no doll keeps it).
   for (dh::GameObject* loose : list->gameObject().Children())
-    if (auto* prop = loose->GetComponent<Prop_Controller>()) {
+    if (loose->GetComponent<Prop_Controller>()) {
       ++props;
       EXPECT_TRUE(listed.contains(loose)) << ids.PathOf(*loose) << " is not in the prop list";
       EXPECT_TRUE(loose->GetComponentInChildren<Shop_Trolley>()) << ids.PathOf(*loose) << " left its group";
