@@ -83,6 +83,11 @@ bool UI_CharacterDrawer_Slot::IsOccupiedOnTab(int tabNumber) const {
   return occupied[tabNumber - 1];
 }
 
+bool UI_CharacterDrawer_Slot::IsLockedOnTab(int tabNumber) const {
+  if (tabNumber < 1 || tabNumber > kTabs) return false;
+  return *Locked()[tabNumber - 1];
+}
+
 Doll_Controller* UI_CharacterDrawer_Slot::DollOfTab(int tabNumber) const {
   if (tabNumber < 1 || tabNumber > kTabs) return nullptr;
   return Dolls()[tabNumber - 1]->Get();

@@ -44,6 +44,8 @@ class UI_CharacterDrawer_Slot : public CharacterDrawerSlotPart {
 
   /// Whether the doll of tab `tabNumber` is home (false for a number outside 1 .. 7).
   bool IsOccupiedOnTab(int tabNumber) const;
+  /// Whether the doll of tab `tabNumber` stays shown when tabs change (false outside 1 .. 7).
+  bool IsLockedOnTab(int tabNumber) const;
   /// The home doll of tab `tabNumber`, or null.
   Doll_Controller* DollOfTab(int tabNumber) const;
 

@@ -27,6 +27,9 @@
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
 #include "game/state/PERSISTENCE.h"
+#include "game/ui/Character_Drawer.h"
+#include "game/ui/UI_CharacterDrawer_Slot.h"
+#include "game/ui/UI_CharacterDrawer_Tab.h"
 
 namespace soak {
 
@@ -121,6 +124,8 @@ std::string SoakInvariants::Check() {
   if (broken.empty() && loaded) broken = CheckDollsAfterLoad();
   if (broken.empty() && loaded) broken = CheckPropsAfterLoad();
   if (broken.empty()) broken = CheckSceneChangeEnds();
+  if (broken.empty()) broken = CheckDrawer();
+  if (broken.empty()) broken = CheckTrolleys();
   if (broken.empty()) broken = CheckFixtures(world_);
   if (broken.empty()) broken = containers_.Check(world_);
   loadsSeen_ = loads_.Count();
@@ -460,6 +465,43 @@ std::string SoakInvariants::CheckSceneChangeEnds() {
     return "the loading curtain has been shown for more than " + std::to_string(kLongestChange) + " s";
   if (since(pausedSince_, paused) > kLongestChange)
     return "sound has been paused for more than " + std::to_string(kLongestChange) + " s";
+  return {};
+}
+
+std::string SoakInvariants::CheckDrawer() const {
+  const auto drawers = world_.FindObjectsOfType<Character_Drawer>();
+  const bool open = !drawers.empty() && drawers.front()->isOpen;
+  for (const UI_CharacterDrawer_Slot* slot : world_.FindObjectsOfType<UI_CharacterDrawer_Slot>()) {
+    const dh::Vec3 at = slot->transform().Position();
+    int shown = 0;
+    for (const dh::GameObject* child : slot->gameObject().Children()) {
+      const Doll_Controller* doll = child->GetComponent<Doll_Controller>();
+      if (!doll || doll->isSelected) continue;
+      const std::string which = NameOf(*child) + " in " + NameOf(slot->gameObject());
+      if (doll->myCharacterDrawerSlot.Get() != &slot->gameObject())
+        return which + " lies in another doll's slot";
+      const bool showing = std::abs(doll->transform().Position().y - (at.y - 1.4f)) < 0.01f;
+      shown += showing;
+      const auto* tab = doll->myCharacterDrawerTab
+                            ? doll->myCharacterDrawerTab->GetComponent<UI_CharacterDrawer_Tab>()
+                            : nullptr;
+      if (open && tab && showing != (tab->isActiveTab || slot->IsLockedOnTab(tab->tabNumber)))
+        return which + (showing ? " shows while its tab is not shown" : " is hidden while its tab is shown");
+    }
+    if (shown > 1) return NameOf(slot->gameObject()) + " shows " + std::to_string(shown) + " dolls";
+  }
+  return {};
+}
+
+std::string SoakInvariants::CheckTrolleys() const {
+  for (const Doll_Controller* doll : world_.FindObjectsOfType<Doll_Controller>()) {
+    bool riding = false;
+    for (const dh::GameObject* child : doll->gameObject().Children())
+      riding = riding || child->tag == Tag::kTrolley;
+    if (riding != doll->isPushingTrolley)
+      return NameOf(doll->gameObject()) +
+             (riding ? " carries a trolley it does not push" : " pushes no trolley");
+  }
   return {};
 }
 

@@ -14,6 +14,9 @@
 //    under the doll list or parked under its own drawer slot (on the bonus level: parked), and each
 //    listed prop that no doll carries and that belongs to another main scene is hidden and inert
 //    (scale 0, box off, body not simulated);
+//  - every doll lying in a drawer slot is one whose home that slot is, at most one of them shows
+//    there, and with the drawer open it shows exactly when its tab is the one shown; a doll pushes
+//    the trolley exactly when a trolley rides under it;
 //  - a scene change never stays half done: the loading curtain and the sound pause end within the
 //    longest wait of a change;
 //  - the fixtures' counts lie within their supply and each shows the state its flag names
@@ -79,6 +82,8 @@ class SoakInvariants {
   std::string CheckDollsAfterLoad() const;
   std::string CheckPropsAfterLoad() const;
   std::string CheckSceneChangeEnds();
+  std::string CheckDrawer() const;
+  std::string CheckTrolleys() const;
   void GrowSceneBounds(bool withFixtures);
   bool InsideScenes(const dh::GameObject& object) const;
   bool OverDisposer(const dh::GameObject& prop) const;
