@@ -15,7 +15,7 @@ const benchFolder = join(root, "build", "web", "bench");
 const nativeBench = join(root, "build", "release", "bench", "content_bench");
 const loads = Number(process.env.DH_WEB_LOADS || 5);
 // The busiest frame at the sizes the README lists, without the slowest one.
-const filter = process.env.DH_WEB_BENCH_FILTER || "BM_BusiestFrame/in_scene:(500|2000)/hidden:8000/falling%:10$";
+const filter = process.env.DH_WEB_BENCH_FILTER || "BM_BusiestFrame/in_scene:(500|2000)/hidden:8000/falling%:10(/|$)";
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
@@ -88,7 +88,9 @@ async function browserBench(browser) {
 function nativeRun() {
   const r = spawnSync(nativeBench, benchArgs, { encoding: "utf8" });
   if (r.status !== 0) throw new Error(`${nativeBench} failed: ${r.stderr}`);
-  return benchmarkJson(r.stdout);
+  const runs = benchmarkJson(r.stdout);
+  if (runs.length === 0) throw new Error(`no benchmark matches ${filter}`);
+  return runs;
 }
 
 downloadSizes();
