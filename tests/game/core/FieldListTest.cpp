@@ -39,7 +39,8 @@ TEST(FieldListTest, EveryFieldMarkedAsSetByTheComponentIsOneOfItsFields) {
     const auto fields = dh::ListFields(*component);
     for (const auto& [name, how] : dh::ListComputed(*component)) {
       ++marks;
-      EXPECT_TRUE(std::any_of(fields.begin(), fields.end(), [&](const auto& f) { return f.first == name; }))
+      EXPECT_TRUE(std::any_of(fields.begin(), fields.end(),
+                              [&marked = name](const auto& f) { return f.first == marked; }))
           << type << " marks " << name << ", which it does not list";
       EXPECT_FALSE(how.empty()) << type << "." << name;
     }
