@@ -92,9 +92,9 @@ inline constexpr HookEntry kDollHooks[] = {
     HookRow(dollhook::kDrawerSlot, "CharacterDrawerSlotPart", HookState::kBuilt),
     HookRow(dollhook::kDrawerTab, "CharacterDrawerTabPart", HookState::kBuilt),
     HookRow(dollhook::kLaser, "FurColourSource", HookState::kNotBuilt),
-    HookRow(dollhook::kHat, "WornHat", HookState::kNotBuilt),
-    HookRow(dollhook::kAccessory, "WornAccessory", HookState::kNotBuilt),
-    HookRow(dollhook::kFood, "MouthFood", HookState::kNotBuilt),
-    HookRow(dollhook::kDrink, "MouthDrink", HookState::kNotBuilt),
+    HookRow(dollhook::kHat, "WornHat", HookState::kBuilt),
+    HookRow(dollhook::kAccessory, "WornAccessory", HookState::kBuilt),
+    HookRow(dollhook::kFood, "MouthFood", HookState::kBuilt),
+    HookRow(dollhook::kDrink, "MouthDrink", HookState::kBuilt),
     HookRow(dollhook::kCamera, "DrivenCar", HookState::kBuilt),
 };

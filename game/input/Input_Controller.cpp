@@ -9,14 +9,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/UiSystem.h"
-#include "game/core/CostumeTouchHandler.h"
 #include "game/core/EdgeLimits.h"
-#include "game/core/FoodReleaseHandler.h"
 #include "game/core/Vocabulary.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Tap_Controller.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Costume.h"
+#include "game/props/Prop_Food.h"
 
 void Input_Controller::Reflect(dh::Reflector& r) {
   r.field("drawerOpen", drawerOpen);
@@ -166,7 +166,7 @@ void Input_Controller::PickProp(int finger, dh::GameObject& prop) {
   target->OnTouchBegan();
   if (!picked) return;  // its pick-up did away with it
   if (prop.tag == Tag::kCostume)
-    if (auto* costume = prop.GetComponentInChildren<CostumeTouchHandler>()) costume->OnTouchBegan();
+    if (auto* costume = prop.GetComponentInChildren<Prop_Costume>()) costume->OnTouchBegan();
   TouchOffset[finger] = target->LiftVector();  // a prop hangs the same way wherever it was touched
 }
 
@@ -235,10 +235,13 @@ void Input_Controller::LetGo(int finger) {
 void Input_Controller::ReleaseProp(dh::GameObject& prop) {
   const dh::Ref<dh::GameObject> released(&prop);
   if (auto* target = prop.GetComponent<Prop_Controller>()) target->OnTouchEnded();
-  if (released && prop.tag == Tag::kCostume)
-    if (auto* costume = prop.GetComponentInChildren<CostumeTouchHandler>()) costume->OnTouchEnded();
-  if (released && prop.tag == Tag::kFood)
-    if (auto* food = prop.GetComponentInChildren<FoodReleaseHandler>()) food->OnTouchEnded();
+  // A prop its release threw away or gave to a paw, head, plate, container or machine is left to it.
+  const auto* controller = released ? prop.GetComponent<Prop_Controller>() : nullptr;
+  if (!released || (controller && controller->TakenOrGone())) return;
+  if (prop.tag == Tag::kCostume)
+    if (auto* costume = prop.GetComponentInChildren<Prop_Costume>()) costume->OnTouchEnded();
+  if (prop.tag == Tag::kFood)
+    if (auto* food = prop.GetComponentInChildren<Prop_Food>()) food->OnTouchEnded();
 }
 
 void Input_Controller::CalculateEdgeBoundaries() {

@@ -10,6 +10,7 @@
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Costume.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace {
@@ -147,6 +148,6 @@ void MACHINE_Container::WashProps() {
   for (int n = 1; n <= kSlots; ++n) {
     world().GetLog().Write(std::to_string(n));
     if (dh::GameObject* prop = PropInSlot(n))
-      CallHook(*prop, prophook::kCostume, [](WashableCostume& c) { c.WashCostume(); });
+      if (auto* costume = prop->GetComponentInChildren<Prop_Costume>()) costume->WashCostume();
   }
 }

@@ -9,12 +9,19 @@
 #include "game/props/Machine_Kitchen_Oven.h"
 #include "game/props/Machine_WashingMachine.h"
 #include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Accessory.h"
+#include "game/props/Prop_Bottle.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Costume.h"
 #include "game/props/Prop_DeliveryBox.h"
+#include "game/props/Prop_Drink.h"
+#include "game/props/Prop_DrinkController.h"
+#include "game/props/Prop_Food.h"
 #include "game/props/Prop_Foot.h"
 #include "game/props/Prop_GroceryBag.h"
 #include "game/props/Prop_GroceryBag_SCHOOL.h"
+#include "game/props/Prop_Hat.h"
 #include "game/props/Prop_KitchenPaper_Roll.h"
 #include "game/props/Prop_KitchenPaper_Sheet.h"
 #include "game/props/Prop_Parent.h"
@@ -41,6 +48,13 @@ void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_ToiletPaper>();
   registry.Register<Prop_Toiletry>();
   registry.Register<PERSIST_PROPS>();
+  registry.Register<Prop_Accessory>();
+  registry.Register<Prop_Bottle>();
+  registry.Register<Prop_Costume>();
+  registry.Register<Prop_Drink>();
+  registry.Register<Prop_DrinkController>();
+  registry.Register<Prop_Food>();
+  registry.Register<Prop_Hat>();
   registry.Register<Prop_Container>();
   registry.Register<Prop_Controller>();
   registry.Register<Prop_Foot>();

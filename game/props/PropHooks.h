@@ -64,13 +64,6 @@ class FoodTrayHook {
   virtual void RepositionFoodProps() = 0;
 };
 
-/// A costume prop, which the washing machine folds clean again.
-class WashableCostume {
- public:
-  virtual ~WashableCostume() = default;
-  virtual void WashCostume() = 0;
-};
-
 /// A toilet-roll or kitchen-roll holder on the wall: a sheet pulled from it brings the next, and a
 /// spare roll dropped on it when empty refills it.
 class PaperHolder {
@@ -104,7 +97,6 @@ inline constexpr NamedHook<PaperHolder> kToiletRollHolder{"ENV_ToiletRollHolder"
 inline constexpr NamedHook<PaperHolder> kKitchenRollHolder{"ENV_KitchenRollHolder"};
 // Prop kinds not built yet.
 inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
-inline constexpr NamedHook<WashableCostume> kCostume{"Prop_Costume"};
 inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
 inline constexpr NamedHook<PropSelectHandler> kTray{"Prop_Tray"};
 }  // namespace prophook
@@ -125,7 +117,6 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kToiletRollHolder, "PaperHolder", HookState::kBuilt),
     HookRow(prophook::kKitchenRollHolder, "PaperHolder", HookState::kBuilt),
     HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
-    HookRow(prophook::kCostume, "WashableCostume", HookState::kStandIn),
     HookRow(prophook::kCandy, "PropSelectHandler", HookState::kStandIn),
     HookRow(prophook::kTray, "PropSelectHandler", HookState::kStandIn),
 };

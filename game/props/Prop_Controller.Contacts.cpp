@@ -14,15 +14,12 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
-#include "game/core/PropPaw.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Arm.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/props/PropHooks.h"
 
 namespace {
-
-constexpr int kLeftArm = 1;
-constexpr int kRightArm = 0;
 
 bool DoorClosed(const dh::GameObject& door) {
   const auto* closable =
@@ -88,12 +85,12 @@ void Prop_Controller::NoteWhatIsUnder(dh::GameObject& object) {
 // plate (food for the plate must not end up in a paw).
 void Prop_Controller::NotePaw(dh::GameObject& arm) {
   if (gameObject().tag == Tag::kTrolley || !LiesLoose() || overPlate) return;
-  const auto* paw = arm.GetComponent<PropPaw>();
-  if (!paw || paw->CurrentlyHoldingProp()) return;
-  if (paw->ThisArm() == kLeftArm) {
+  const auto* paw = arm.GetComponent<Doll_Arm>();
+  if (!paw || paw->currentlyHoldingProp) return;
+  if (paw->thisArm == Doll_Arm::side::left) {
     overLeftPaw = true;
     leftPawObject = &arm;
-  } else if (paw->ThisArm() == kRightArm) {
+  } else if (paw->thisArm == Doll_Arm::side::right) {
     overRightPaw = true;
     rightPawObject = &arm;
   }

@@ -6,15 +6,15 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/FaceAccessory.h"
-#include "game/core/Headwear.h"
-#include "game/core/PropPaw.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Arm.h"
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
+#include "game/props/Prop_Accessory.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_DeliveryBox.h"
 #include "game/props/Prop_GroceryBag.h"
+#include "game/props/Prop_Hat.h"
 #include "game/props/Prop_KitchenPaper_Roll.h"
 #include "game/props/Prop_KitchenPaper_Sheet.h"
 #include "game/props/Prop_PizzaBox_Closed.h"
@@ -123,7 +123,7 @@ void Prop_Controller::LeavePresentSlot() {
 void Prop_Controller::LeaveHolders() {
   dh::GameObject* parent = gameObject().Parent();
   if (parent && parent != Props.Get() && parent->tag == Tag::kDollArm)
-    if (auto* paw = parent->GetComponent<PropPaw>()) paw->UpdateHoldingStatus(false);
+    if (auto* paw = parent->GetComponent<Doll_Arm>()) paw->UpdateHoldingStatus(false);
   if (onPlate && plateObject) {
     onPlate = false;
     if (auto* plate = FindHook(*plateObject, prophook::kXmasPlate)) plate->RemoveProp(gameObject());
@@ -137,16 +137,16 @@ void Prop_Controller::LeaveHolders() {
 
 void Prop_Controller::PickUpHat() {
   if (gameObject().tag != Tag::kHat) return;
-  Headwear* hat = GetComponentInChildren<Headwear>();
+  Prop_Hat* hat = GetComponentInChildren<Prop_Hat>();
   if (!hat) return;
   if (dollHeadObject) {
     hat->TuckDollEars(false);
-    hat->SetOnWigStand(false);
+    hat->isOnWigStand = false;
   }
-  if (hat->IsRotated()) {
-    TurnBack(transform(), hat->HatDirection());
-    hat->ClearRotated();
-  } else if (hat->HidesWigAccessory()) {
+  if (hat->isRotated) {
+    TurnBack(transform(), hat->hatDirection);
+    hat->isRotated = false;
+  } else if (hat->hideWigAccessory) {
     hat->HideWigAccessory(false);
   }
 }
@@ -155,9 +155,9 @@ void Prop_Controller::PickUpKind() {
   const dh::GameObject& self = gameObject();
   const std::string& tag = self.tag;
   if (tag == Tag::kAccessory)
-    if (auto* accessory = GetComponentInChildren<FaceAccessory>(); accessory && accessory->IsRotated()) {
-      TurnBack(transform(), accessory->AccessoryDirection());
-      accessory->ClearRotated();
+    if (auto* accessory = GetComponentInChildren<Prop_Accessory>(); accessory && accessory->isRotated) {
+      TurnBack(transform(), accessory->accessoryDirection);
+      accessory->isRotated = false;
     }
   if (tag == Tag::kPerfume)
     if (auto* perfume = GetComponentInChildren<Prop_Toiletry>()) perfume->SprayPerfume(true);
@@ -196,13 +196,19 @@ void Prop_Controller::OnTouchEnded() {
   if (!isChildedToDoll) transform().SetRotation(0);
 }
 
-// The drop targets in their fixed priority: bin, toilet, plate and container are independent tests;
-// a machine excludes everything after it; then hats, accessories and paws by the prop's tag.
+// The drop targets in their fixed priority: bin, toilet, plate and container, then a machine,
+// then hats, accessories and paws by the prop's tag. Once one of them has thrown the prop away or
+// taken it, the later ones leave it alone: a prop is never binned and held, or in two holders.
 void Prop_Controller::ResolveDropTargets() {
+  parentAtRelease_ = gameObject().Parent();
   if (overOpenBin && binObject) ThrowPropInBin();
+  if (TakenOrGone()) return;
   if (overToilet && gameObject().tag == Tag::kToiletPaper) ThrowPropInToilet();
+  if (TakenOrGone()) return;
   if (overPlate && plateObject) AddFoodToPlate();
+  if (TakenOrGone()) return;
   if (overContainer && containerObject) AddPropToContainer();
+  if (TakenOrGone()) return;
   if (overMachine && machineObject) {
     AddPropToMachine();
     return;
@@ -212,6 +218,11 @@ void Prop_Controller::ResolveDropTargets() {
   if (tag == Tag::kAccessory) return ReleaseAccessory();
   if (OfferToPaw()) return;
   ReleaseKind(tag);
+}
+
+bool Prop_Controller::TakenOrGone() const {
+  return !gameObject().ActiveSelf() || gameObject().Parent() != parentAtRelease_.Get() || inContainer ||
+         inMachine || onPlate;
 }
 
 bool Prop_Controller::OfferToPaw() {
@@ -227,14 +238,14 @@ bool Prop_Controller::OfferToPaw() {
 }
 
 void Prop_Controller::ReleaseHat() {
-  Headwear* hat = GetComponentInChildren<Headwear>();
+  Prop_Hat* hat = GetComponentInChildren<Prop_Hat>();
   if (!hat) return;
   if (dollHeadObject) return hat->CheckIfDollShouldWearHat(dollHeadObject.Get(), overDollHead);
-  if (OfferToPaw() || hat->HidesWigAccessory()) hat->HideWigAccessory(true);
+  if (OfferToPaw() || hat->hideWigAccessory) hat->HideWigAccessory(true);
 }
 
 void Prop_Controller::ReleaseAccessory() {
-  FaceAccessory* accessory = GetComponentInChildren<FaceAccessory>();
+  Prop_Accessory* accessory = GetComponentInChildren<Prop_Accessory>();
   if (!accessory) return;
   if (dollFaceObject) return accessory->CheckIfDollShouldWearAccessory(dollFaceObject.Get(), overDollFace);
   OfferToPaw();

@@ -168,6 +168,9 @@ class Prop_Controller : public dh::Component {
   void AddFoodToPlate();
   void AddPropToContainer();
   void AddPropToMachine();
+  /// Since its last release began: thrown away, or taken by a paw, head, face, plate, container or
+  /// machine.
+  bool TakenOrGone() const;
   /// Puts the prop into the paw `newParent`, or lets it fall when the paw refuses it.
   void ChildPropToPaw(dh::GameObject* newParent);
 
@@ -227,6 +230,7 @@ class Prop_Controller : public dh::Component {
   void StepBack(uint64_t steps);
 
   inline static dh::PerRun<FrontOrder::Settles> settles_;
+  dh::Ref<dh::GameObject> parentAtRelease_;  // what the prop lay in when the release began
   FrontOrder frontOrder_;
   EdgeScrollEvents edgeScroll_;
 };

@@ -14,8 +14,6 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenRect.h"
-#include "game/core/CostumeTouchHandler.h"
-#include "game/core/FoodReleaseHandler.h"
 #include "game/dolls/Doll_Controller.h"
 #include "game/input/Camera_Controller.h"
 #include "game/input/Tap_Controller.h"
@@ -23,6 +21,8 @@
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Costume.h"
+#include "game/props/Prop_Food.h"
 #include "game/props/Prop_Toiletry.h"
 #include "tests/game/GameTestKit.h"
 
@@ -75,14 +75,15 @@ class StandInEdgeSensor : public dh::Component {
   }
 };
 
-class StandInCostume : public dh::Component, public CostumeTouchHandler {
+// A costume and a food that note the router's calls instead of acting on them.
+class StandInCostume : public Prop_Costume {
   DH_COMPONENT(StandInCostume)
   CallLog* log = nullptr;
   void OnTouchBegan() override { log->Push("costume began"); }
   void OnTouchEnded() override { log->Push("costume ended"); }
 };
 
-class StandInFood : public dh::Component, public FoodReleaseHandler {
+class StandInFood : public Prop_Food {
   DH_COMPONENT(StandInFood)
   CallLog* log = nullptr;
   void OnTouchEnded() override { log->Push("food ended"); }

@@ -92,10 +92,13 @@ TEST_P(PropReleaseSpeed, APropReleasedWithItsBoxOverATargetGoesIntoIt) {
   const bool hat = target == Target::Head;
   ENV_Bin* bin = target == Target::Bin ? Bin({0, 0, 0}, true) : nullptr;
   if (target == Target::Toilet) Toilet({0, 0, 0})->GetComponent<dh::BoxCollider2D>()->size = {2, 2};
-  TestPaw* paw = nullptr;
-  if (target == Target::Paw)
-    paw = TargetArea(std::string(Tag::kDollArm), Layer::kDollPaw)->AddComponent<TestPaw>();
+  Doll_Arm* paw = nullptr;
+  if (target == Target::Paw) {
+    paw = TargetArea(std::string(Tag::kDollArm), Layer::kDollPaw)->AddComponent<Doll_Arm>();
+    paw->thisArm = Doll_Arm::side::left;
+  }
   dh::GameObject* head = hat ? TargetArea(std::string(Tag::kDollHead)) : nullptr;
+  if (head) head->AddComponent<Doll_Head>();
   TestReceiver* receiver = nullptr;
   if (target == Target::Plate) receiver = Receiver(std::string(Tag::kPlate), "XMAS_Plate");
   Prop_Container* container = nullptr;
@@ -108,7 +111,7 @@ TEST_P(PropReleaseSpeed, APropReleasedWithItsBoxOverATargetGoesIntoIt) {
   Prop_Controller* prop = Prop({0, 4, -11}, toiletPaper ? std::string(Tag::kToiletPaper)
                                             : hat       ? std::string(Tag::kHat)
                                                         : "Untagged");
-  auto* headwear = hat ? prop->gameObject().AddComponent<TestHat>() : nullptr;
+  if (hat) prop->gameObject().AddComponent<Prop_Hat>();
 
   carried = prop;
   EXPECT_NEAR(CarryDownAndRelease(frames).y, -1.4f, 1e-3) << "released where the box overlaps the target";
@@ -122,11 +125,10 @@ TEST_P(PropReleaseSpeed, APropReleasedWithItsBoxOverATargetGoesIntoIt) {
       break;
     case Target::Paw:
       EXPECT_EQ(prop->gameObject().Parent(), &paw->gameObject());
-      EXPECT_TRUE(paw->holding);
+      EXPECT_TRUE(paw->currentlyHoldingProp);
       break;
     case Target::Head:
-      EXPECT_EQ(headwear->offeredHead, head);
-      EXPECT_TRUE(headwear->offeredOver);
+      EXPECT_EQ(prop->gameObject().Parent(), head) << "worn";
       break;
     case Target::Plate:
       EXPECT_EQ(receiver->added, std::vector<dh::GameObject*>{&prop->gameObject()});

@@ -7,15 +7,11 @@
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Container.h"
+#include "game/props/Prop_Costume.h"
+#include "game/state/PERSISTENCE.h"
 
 namespace props_test {
 namespace {
-
-class TestWashable : public dh::Component, public WashableCostume {
-  GAMETEST_HOOK_DOUBLE(TestWashable, prophook::kCostume)
-  int washed = 0;
-  void WashCostume() override { ++washed; }
-};
 
 class ContainerTest : public PropSceneTest {
  protected:
@@ -187,10 +183,13 @@ TEST_F(DrumTest, ANewDrumTakesOverWhatThePlayStateKept) {
 
 TEST_F(DrumTest, WashingFoldsTheCostumesAndNamesEverySlot) {
   auto props = Props(3);
-  auto* costume = props[1]->gameObject().AddComponent<TestWashable>();
+  auto* costume = props[1]->gameObject().AddComponent<Prop_Costume>();
+  costume->isFolded = false;  // crumpled
+  if (PERSISTENCE* state = PERSISTENCE::instance->Get())
+    state->foldedOutfitList.resize(1);  // its folded picture
   for (Prop_Controller* p : props) drum->AddProp(&p->gameObject());
   drum->WashProps();
-  EXPECT_EQ(costume->washed, 1);
+  EXPECT_TRUE(costume->isFolded);
   const auto& lines = world.GetLog().Lines();
   std::vector<std::string> slots(lines.end() - 5, lines.end());
   EXPECT_EQ(slots, (std::vector<std::string>{"1", "2", "3", "4", "5"}));

@@ -88,7 +88,8 @@ TEST_F(PropsCarriedTogether, TwoCarriedPropsEachGoWhereTheyWereReleased) {
 TEST_F(PropsCarriedTogether, TwoPropsReleasedOverOnePawInOneFrame_TheSecondFalls) {
   Surface(1, -3);
   dh::GameObject* arm = Area("Left arm", {0, 0, 0}, {1, 1}, Layer::kDollPaw, std::string(Tag::kDollArm));
-  auto* paw = arm->AddComponent<TestPaw>();
+  auto* paw = arm->AddComponent<Doll_Arm>();
+  paw->thisArm = Doll_Arm::side::left;
   Prop_Controller* first = Prop({-6, 0, -3}, "Untagged", "First");
   Prop_Controller* second = Prop({6, 0, -3}, "Untagged", "Second");
   first->OnTouchBegan();
@@ -101,7 +102,7 @@ TEST_F(PropsCarriedTogether, TwoPropsReleasedOverOnePawInOneFrame_TheSecondFalls
   first->OnTouchEnded();
   second->OnTouchEnded();
   EXPECT_EQ(first->gameObject().Parent(), arm);
-  EXPECT_EQ(paw->item, &first->gameObject());
+  EXPECT_EQ(paw->itemBeingHeld.Get(), &first->gameObject());
   EXPECT_EQ(second->gameObject().Parent(), propList);
   EXPECT_FALSE(second->isChildedToDoll);
   ASSERT_TRUE(RunUntilSettled(*second));

@@ -62,14 +62,15 @@ TEST_F(PropTouch, PickUpTakesThePropOutOfAPawAndRecordsTheScene) {
   dh::GameObject* arm = world.CreateObject("Arm");
   arm->tag = std::string(Tag::kDollArm);
   arm->layer = Layer::kDollPaw;
-  auto* paw = arm->AddComponent<TestPaw>();
-  paw->holding = true;
+  auto* paw = arm->AddComponent<Doll_Arm>();
+  paw->thisArm = Doll_Arm::side::left;
+  paw->currentlyHoldingProp = true;
   world.Awaken(arm);
   prop->gameObject().SetParent(arm);
   prop->isChildedToDoll = true;
 
   prop->OnTouchBegan();
-  EXPECT_EQ(paw->holdingStatusCalls, std::vector<bool>{false});
+  EXPECT_FALSE(paw->currentlyHoldingProp) << "the paw lets go";
   EXPECT_EQ(prop->gameObject().Parent(), propList);
   EXPECT_FALSE(prop->isChildedToDoll);
   EXPECT_EQ(prop->propIsOnLevel, 2);
@@ -112,18 +113,18 @@ TEST_F(PropTouch, ACarriedPropAtAScreenEdgeMovesTheCameraOneStepPerPhysicsStep) 
 // Two paws of one doll under the prop: the left paw takes it.
 class PropPawRelease : public PropSceneTest {
  protected:
-  TestPaw* Paw(int side, dh::Vec3 at) {
+  Doll_Arm* Paw(int side, dh::Vec3 at) {
     dh::GameObject* arm =
         Area(side == 1 ? "Left arm" : "Right arm", at, {1, 1}, Layer::kDollPaw, std::string(Tag::kDollArm));
-    auto* paw = arm->AddComponent<TestPaw>();
-    paw->side = side;
+    auto* paw = arm->AddComponent<Doll_Arm>();
+    paw->thisArm = side == 1 ? Doll_Arm::side::left : Doll_Arm::side::right;
     return paw;
   }
 };
 
 TEST_F(PropPawRelease, APropOverBothPawsGoesIntoTheLeftOne) {
-  TestPaw* left = Paw(1, {0, 0, 0});
-  TestPaw* right = Paw(0, {0.2f, 0, 0});
+  Doll_Arm* left = Paw(1, {0, 0, 0});
+  Doll_Arm* right = Paw(0, {0.2f, 0, 0});
   Prop_Controller* prop = Prop({5, 0, -3});
   CarryTo(*prop, {0.1f, 0});
   ASSERT_TRUE(prop->overLeftPaw && prop->overRightPaw);
@@ -132,16 +133,16 @@ TEST_F(PropPawRelease, APropOverBothPawsGoesIntoTheLeftOne) {
   EXPECT_EQ(prop->transform().LocalPosition(), prop->heldPropOffsetVector);
   EXPECT_TRUE(prop->isChildedToDoll);
   EXPECT_TRUE(prop->propSavedState.isBeingHeld);
-  EXPECT_TRUE(left->holding && left->bent);
-  EXPECT_EQ(left->item, &prop->gameObject());
-  EXPECT_FALSE(right->holding);
+  EXPECT_TRUE(left->currentlyHoldingProp && left->armIsBent);
+  EXPECT_EQ(left->itemBeingHeld.Get(), &prop->gameObject());
+  EXPECT_FALSE(right->currentlyHoldingProp);
   EXPECT_FALSE(prop->overRightPaw);
   EXPECT_EQ(LayerOf(*prop), "Characters");
   EXPECT_TRUE(Kinematic(*prop)) << "a held prop does not fall";
 }
 
 TEST_F(PropPawRelease, TheRightPawTurnsThePropToFaceTheOtherWay) {
-  TestPaw* right = Paw(0, {0, 0, 0});
+  Doll_Arm* right = Paw(0, {0, 0, 0});
   Prop_Controller* prop = Prop({5, 0, -3});
   prop->rotationWhenSelected = {0, 0, 20};
   CarryTo(*prop, {0, 0});
@@ -165,10 +166,10 @@ class PropPawRefusal : public PropPawRelease, public ::testing::WithParamInterfa
 
 TEST_P(PropPawRefusal, ARefusedPropFallsAndSettlesAsUsual) {
   Surface(1, -3);
-  TestPaw* paw = Paw(1, {0, 0, 0});
+  Doll_Arm* paw = Paw(1, {0, 0, 0});
   Prop_Controller* prop = Prop({5, 0, -3}, GetParam().tag);
   CarryTo(*prop, {0, 0});
-  paw->holding = GetParam().pawHolding;  // taken by another prop since it was noted
+  paw->currentlyHoldingProp = GetParam().pawHolding;  // taken by another prop since it was noted
   prop->OnTouchEnded();
   EXPECT_EQ(prop->gameObject().Parent(), propList);
   ASSERT_TRUE(RunUntilSettled(*prop));
@@ -188,7 +189,7 @@ class PropPawOfDoll : public PropPawRelease {
  protected:
   Doll_Controller* doll = nullptr;
   dh::SortingGroup* body = nullptr;
-  TestPaw* paw = nullptr;
+  Doll_Arm* paw = nullptr;
 
   void SetUp() override {
     PropPawRelease::SetUp();
@@ -211,7 +212,7 @@ TEST_F(PropPawOfDoll, TheHeldPropRecordsItsDollAndDrawsWithIt) {
   prop->OnTouchEnded();
   ASSERT_EQ(prop->gameObject().Parent(), &paw->gameObject());
   EXPECT_EQ(prop->propSavedState.dollBeingHeldBy, 3);
-  EXPECT_TRUE(paw->unpurchased) << "an unbought item keeps the doll out of the drawer";
+  EXPECT_TRUE(paw->isPropUnpurchased) << "an unbought item keeps the doll out of the drawer";
   EXPECT_EQ(LayerOf(*prop), "Selected");
   EXPECT_EQ(prop->transform().LocalScale(), dh::Vec3(1, 1, 1));
 }
@@ -223,12 +224,12 @@ TEST_F(PropPawOfDoll, APropGivenToADollInTheDrawerIsSmaller) {
   prop->OnTouchEnded();
   ASSERT_EQ(prop->gameObject().Parent(), &paw->gameObject());
   EXPECT_EQ(prop->transform().LocalScale(), dh::Vec3(0.8f, 0.8f, 0.8f));
-  EXPECT_FALSE(paw->unpurchased);
+  EXPECT_FALSE(paw->isPropUnpurchased);
 }
 
 TEST_F(PropPawOfDoll, OnlyAStackedCostumeIsHeld) {
   Prop_Controller* costume = Prop({5, 0, -3}, std::string(Tag::kCostume));
-  costume->gameObject().AddComponent<TestCostume>()->stacked = true;
+  costume->gameObject().AddComponent<Prop_Costume>()->isStacked = true;
   CarryTo(*costume, {0, 0});
   costume->OnTouchEnded();
   EXPECT_EQ(costume->gameObject().Parent(), &paw->gameObject());
@@ -245,8 +246,9 @@ TEST_F(PropPawOfDoll, APawIsNotNotedWhileThePropIsOverAPlate) {
   EXPECT_EQ(prop->gameObject().Parent(), propList);
 }
 
-TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
-  TestPaw* paw = Paw(1, {0, 0, 0});
+// The container takes the prop first; the machine and the paw after it leave it alone.
+TEST_F(PropPawRelease, AContainerThatTakesThePropLeavesItToNoLaterTarget) {
+  Doll_Arm* paw = Paw(1, {0, 0, 0});
   dh::GameObject* drum = Area("Drum", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kMachine));
   auto* machine = drum->AddComponent<MACHINE_Container>();
   dh::GameObject* basket = Area("Basket", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kContainer));
@@ -254,10 +256,11 @@ TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
   Prop_Controller* prop = Prop({5, 0, -3});
   CarryTo(*prop, {0, 0});
   prop->OnTouchEnded();
-  EXPECT_TRUE(machine->Holds(prop->gameObject()));
+  EXPECT_FALSE(machine->Holds(prop->gameObject()));
   EXPECT_TRUE(container->Holds(prop->gameObject()));
-  EXPECT_TRUE(prop->inContainer && prop->inMachine);
-  EXPECT_FALSE(paw->holding);
+  EXPECT_TRUE(prop->inContainer);
+  EXPECT_FALSE(prop->inMachine);
+  EXPECT_FALSE(paw->currentlyHoldingProp);
 
   prop->OnTouchBegan();
   EXPECT_FALSE(container->Holds(prop->gameObject()));
@@ -266,16 +269,19 @@ TEST_F(PropPawRelease, AMachineWinsOverAPawAndAContainerIsToldToo) {
   EXPECT_EQ(prop->gameObject().Parent(), propList);
 }
 
-TEST_F(PropPawRelease, AHatOverAHeadIsOfferedToTheHeadRatherThanThePaw) {
-  Paw(1, {0, 0, 0});
+TEST_F(PropPawRelease, AHatOverAHeadGoesOnTheHeadRatherThanIntoThePaw) {
+  Doll_Arm* paw = Paw(1, {0, 0, 0});
   dh::GameObject* head = Area("Head", {0, 0, 0}, {1, 1}, 0, std::string(Tag::kDollHead));
+  auto* wearer = head->AddComponent<Doll_Head>();
   Prop_Controller* prop = Prop({5, 0, -3}, std::string(Tag::kHat));
-  auto* hat = prop->gameObject().AddComponent<TestHat>();
+  auto* hat = prop->gameObject().AddComponent<Prop_Hat>();
   CarryTo(*prop, {0, 0});
   prop->OnTouchEnded();
-  EXPECT_EQ(hat->offeredHead, head);
-  EXPECT_TRUE(hat->offeredOver);
-  EXPECT_EQ(prop->gameObject().Parent(), propList);
+  EXPECT_EQ(prop->gameObject().Parent(), head);
+  EXPECT_EQ(hat->thisDollsHead.Get(), wearer);
+  EXPECT_EQ(wearer->hatOnHead.Get(), &prop->gameObject());
+  EXPECT_TRUE(prop->isChildedToDoll);
+  EXPECT_FALSE(paw->currentlyHoldingProp);
 }
 
 TEST_F(PropTouch, TheTrolleyLogsItsDetachingAndIsNotAskedOverTheDrawer) {
