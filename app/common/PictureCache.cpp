@@ -23,9 +23,12 @@ void PictureCache::ForgetSizes() {
 int PictureCache::SideFor(float pixels) {
   if (!(pixels > 1)) return 1;
   if (pixels >= kLargestSide) return kLargestSide;
-  if (pixels <= 16) return static_cast<int>(std::ceil(pixels));
+  // A hair over a step is the same size: one item seen turned, or placed elsewhere, measures a
+  // few millionths of a pixel longer or shorter.
+  constexpr float kSlack = 0.01f;
+  if (pixels <= 16) return static_cast<int>(std::ceil(pixels - kSlack));
   const int step = 1 << (static_cast<int>(std::floor(std::log2(pixels))) - 3);
-  return std::min(kLargestSide, static_cast<int>(std::ceil(pixels / step)) * step);
+  return std::min(kLargestSide, static_cast<int>(std::ceil(pixels / step - kSlack)) * step);
 }
 
 // Paths in sprites are resolved on disk; messages show them as the build names them.

@@ -11,6 +11,7 @@
 #include "app/common/FramePicture.h"
 #include "app/common/GameSession.h"
 #include "app/common/PictureCheck.h"
+#include "app/common/PropPictureCheck.h"
 #include "app/runner/Script.h"
 #include "app/runner/ScriptPlayer.h"
 #include "engine/media/MediaJournal.h"
@@ -157,6 +158,11 @@ int RunCheck(const std::string& buildFolder, std::ostream& out, std::ostream& er
     problems.Append(CheckBuild(*build));
     problems.Append(CheckSortingLayersListed(*build, GameSortingLayers(), "the game"));
     problems.Append(CheckPictures(*build));
+  }
+  // Props are looked at in their scenes as played, so only once every scene loads.
+  if (build && problems.Empty()) {
+    std::unique_ptr<GameSession> session = GameSession::Open(buildFolder, 1, problems);
+    if (session) problems.Append(CheckPropPictures(*session));
   }
   PrintProblems(problems, out);
   if (problems.Empty()) {

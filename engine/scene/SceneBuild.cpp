@@ -313,7 +313,13 @@ void SceneBuild::ReadAsset(const AssetKindInfo& kind, const std::string& assetNa
     problems.Add(where, "there is already a " + kind.kind + " named " + Quote(assetName));
     return;
   }
+  assetPlaces_.emplace(std::pair{kind.kind, assetName}, where);
   if (named) assetFiles_.emplace(std::pair{kind.kind, assetName}, std::move(*named));
+}
+
+const Where* SceneBuild::PlaceOf(std::string_view kind, std::string_view assetName) const {
+  auto it = assetPlaces_.find(std::pair{std::string(kind), std::string(assetName)});
+  return it == assetPlaces_.end() ? nullptr : &it->second;
 }
 
 const SceneBuild::AssetFile* SceneBuild::FileOf(std::string_view kind, std::string_view assetName) const {

@@ -47,6 +47,8 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   };
   /// The file of an asset of this build, or null when it names none.
   const AssetFile* FileOf(std::string_view kind, std::string_view assetName) const;
+  /// Where an asset of this build is written, or null when the build has no such asset.
+  const Where* PlaceOf(std::string_view kind, std::string_view assetName) const;
   const ComponentRegistry& Registry() const { return registry_; }
   const ContentFolder& Content() const { return content_; }
   /// Where build.json is, as problems name it.
@@ -84,6 +86,7 @@ class SceneBuild : public std::enable_shared_from_this<SceneBuild> {
   ComponentRegistry registry_;
   AssetTable assets_;
   std::map<std::pair<std::string, std::string>, AssetFile, std::less<>> assetFiles_;
+  std::map<std::pair<std::string, std::string>, Where, std::less<>> assetPlaces_;
   std::string fileName_;
   Where sortingLayersWhere_;
   std::string folderName_;

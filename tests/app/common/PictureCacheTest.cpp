@@ -26,9 +26,10 @@ TEST_P(PictureSideTest, RoundsUpToAStepOfEightPerDoubling) {
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PictureSideTest,
                          ::testing::Values(Side{0, 1}, Side{-3, 1}, Side{0.5f, 1}, Side{7.2f, 8},
-                                           Side{16, 16}, Side{17, 18}, Side{100, 104}, Side{104, 104},
-                                           Side{110, 112}, Side{1000, 1024}, Side{1025, 1152},
-                                           Side{4000, 4096}, Side{90000, PictureCache::kLargestSide}),
+                                           Side{16, 16}, Side{17, 18}, Side{29.9998f, 30}, Side{30.0002f, 30},
+                                           Side{100, 104}, Side{104, 104}, Side{110, 112}, Side{1000, 1024},
+                                           Side{1030, 1152}, Side{4000, 4096},
+                                           Side{90000, PictureCache::kLargestSide}),
                          [](const auto& info) { return "Pixels" + std::to_string(info.index); });
 
 class PictureCacheTest : public apptest::ScratchFolder {
