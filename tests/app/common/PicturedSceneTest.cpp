@@ -94,8 +94,9 @@ TEST_F(PicturedSceneTest, ASceneChangeDrawsOnlyPicturesAtSizesNotShownBefore) {
     dh::app::FrameDrawer drawer(renderer, session->ContentRoot(), dh::app::FindLabelFont(),
                                 [&](const std::string& p) { problems.push_back(p); });
     auto frame = [&](int scene) {
-      if (session->GetWorld().Scenes().ActiveSceneIndex() != scene)
+      if (session->GetWorld().Scenes().ActiveSceneIndex() != scene) {
         EXPECT_TRUE(session->LoadScene(scene).empty());
+      }
       session->GetWorld().Frame(1.0 / 60);
       drawer.Draw(session->GetWorld().System<dh::RenderSystem>().LastDrawList());
       return drawer.PictureCounts().drawn;
