@@ -4,6 +4,7 @@
 
 #include "app/AppTestKit.h"
 #include "app/runner/Runner.h"
+#include "game/core/GameSortingLayers.h"
 
 namespace {
 
@@ -19,7 +20,10 @@ class PropPictureCheckTest : public apptest::ScratchFolder {
     ScratchFolder::SetUp();
     std::filesystem::create_directories(folder / "b");
     Write("b/apple.svg", kApple);
-    Write("b/build.json", R"({"scenes": ["b/one.json", "b/two.json"],
+    std::string layers;  // every layer the game sets, so that the build is sound but for its pictures
+    for (const std::string& layer : GameSortingLayers())
+      layers += (layers.empty() ? "\"" : ", \"") + layer + "\"";
+    Write("b/build.json", R"({"sortingLayers": [)" + layers + R"(], "scenes": ["b/one.json", "b/two.json"],
       "sprites": {
         "apple": {"file": "b/apple.svg", "size": [1, 1]},
         "cake": {"shape": "Rectangle", "color": "#ffcc88", "label": "cake"},
