@@ -3,11 +3,13 @@
 // stop dynamic bodies, and point and ray queries. Box2D supplies the geometry and the broad phase;
 // the contact rules are ours (see PhysicsWorld.cpp).
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <vector>
 
 #include "engine/core/Component.h"  // WorldSystem.h names Component
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/WorldSystem.h"
 #include "engine/physics/BroadPhase.h"
 #include "engine/physics/ContactDelivery.h"
@@ -49,6 +51,13 @@ class PhysicsWorld : public WorldSystem {
   /// Whether colliders on layers a and b (0-31) pair up; all pairs do until a scene says otherwise.
   void SetLayerCollision(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const;
+
+  /// A dynamic body whose position falls below `y` in a step is handed to `handler` after the
+  /// step's contact events are out, so the handler may move it; the next step sees the move. A
+  /// body that stays below is handed over again every step it still moves. Until set, and with an
+  /// empty handler, nothing is handed over.
+  void SetFallLimit(float y, std::function<void(Rigidbody2D&)> handler);
+  float FallLimit() const { return fallLimit_; }
 
   /// Touching pairs right now.
   std::size_t ContactCount() const { return contacts_.Count(); }
@@ -146,6 +155,7 @@ class PhysicsWorld : public WorldSystem {
   static bool GoneWithTheScene(const ContactSide& side);
   void DeliverQueued(const QueuedContact& q, ContactPhase phase);
   bool HearsStay(const Proxy& self) const;
+  void HandOverFallen();
 
   // Queries (PhysicsWorldQueries.cpp).
   void SortNearestFirst(std::vector<int32_t>& proxies) const;
@@ -174,6 +184,9 @@ class PhysicsWorld : public WorldSystem {
   bool allLayersCollide_ = true;       // layerMatrix_ is all ones: no need to read layers
   uint64_t step_ = 0;
   uint64_t nextSerial_ = 1;
+  float fallLimit_ = -std::numeric_limits<float>::infinity();
+  std::function<void(Rigidbody2D&)> fallHandler_;
+  std::vector<Ref<Rigidbody2D>> fellBelow_;
 };
 
 }  // namespace dh

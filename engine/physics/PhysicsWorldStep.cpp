@@ -25,6 +25,7 @@ void PhysicsWorld::PhysicsStep(World& world) {
   QueueStays();
   SortStepEvents();
   DeliverStep();
+  HandOverFallen();
 }
 
 // ---------------------------------------------------------------- bodies
@@ -45,7 +46,23 @@ void PhysicsWorld::IntegrateBodies(float dt) {
     Transform& t = b.transform();
     const Vec3 p = t.Position();
     t.SetPosition({p.x + d.x, p.y + d.y, p.z});
+    if (p.y + d.y < fallLimit_ && fallHandler_) fellBelow_.emplace_back(&b);
   }
+}
+
+void PhysicsWorld::SetFallLimit(float y, std::function<void(Rigidbody2D&)> handler) {
+  fallLimit_ = y;
+  fallHandler_ = std::move(handler);
+}
+
+// After delivery, so that a handler moving the body never disturbs the step; a body switched off
+// or made kinematic meanwhile is no longer falling.
+void PhysicsWorld::HandOverFallen() {
+  std::vector<Ref<Rigidbody2D>> fallen;
+  fallen.swap(fellBelow_);
+  for (const Ref<Rigidbody2D>& body : fallen)
+    if (body && body->IsActiveAndEnabled() && body->simulated && !body->isKinematic && fallHandler_)
+      fallHandler_(*body);
 }
 
 // Pushes the body's solid colliders out of solid colliders that are static or kinematic, and

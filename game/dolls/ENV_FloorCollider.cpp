@@ -1,5 +1,7 @@
 #include "game/dolls/ENV_FloorCollider.h"
 
+#include "game/dolls/FloorCatch.h"
+
 void ENV_FloorCollider::Reflect(dh::Reflector& r) {
   r.field("collidesWith", collidesWith);
   r.field("floorColliderLevel", floorColliderLevel);
@@ -10,4 +12,12 @@ void ENV_FloorCollider::ReadLevel(const dh::GameObject& surface, int& level, int
   if (!floor) return;
   level = floor->floorColliderLevel;
   collidesWith = static_cast<int>(floor->collidesWith);
+}
+
+void ENV_FloorCollider::OnEnable() {
+  FloorCatch::FloorEnabled(*this);
+}
+
+void ENV_FloorCollider::OnDisable() {
+  FloorCatch::FloorDisabled(*this);
 }

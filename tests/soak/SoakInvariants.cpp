@@ -115,8 +115,8 @@ SoakInvariants::SoakInvariants(dh::World& world, const LoadWatch& loads) : world
 std::string SoakInvariants::Check() {
   const bool loaded = loads_.Count() != loadsSeen_;
   GrowSceneBounds(loaded);
-  NoteKnownFaults();
   std::string broken = CheckObjects();
+  if (broken.empty()) broken = CheckFalls();
   if (broken.empty()) broken = CheckDolls();
   if (broken.empty()) broken = CheckSeatsAndBeds();
   if (broken.empty()) broken = CheckProps();
@@ -136,41 +136,26 @@ std::vector<std::string> SoakInvariants::TakeKnownFaults() {
   return std::exchange(knownFaults_, {});
 }
 
-// Known fault: a released doll or prop can fall past every floor and keep falling. Three ways are
-// known: a doll or prop still falling when a scene without floors (the start scene) loads falls on
-// while that scene is shown; with the character drawer open a finger can carry an object below the
-// floors' triggers and let it go there; and a doll taken out of the drawer and let go over it falls,
-// as nothing returns it to its slot yet. Such an object is noted once and left out of the far-away
-// and in-the-scene checks until it is back in the scenes and held or standing still.
-void SoakInvariants::NoteKnownFaults() {
-  std::erase_if(fellThrough_, [this](const dh::Ref<dh::GameObject>& o) {
-    return !o || (!Falling(*o) && InsideScenes(*o));
-  });
-  if (!haveBounds_) return;
+// A released doll or prop must come to rest: one that falls on below every scene played is lost
+// to the child, whatever way it got there.
+std::string SoakInvariants::CheckFalls() const {
+  if (!haveBounds_) return {};
   std::vector<dh::GameObject*> candidates;
   if (PERSIST_PROPS* props = PERSIST_PROPS::instance->Get())
     for (const auto& p : props->allProps) candidates.push_back(p.Get());
   if (PERSIST_DOLLS* dolls = PERSIST_DOLLS::instance->Get())
     for (const auto& d : dolls->allDolls) candidates.push_back(d.Get());
-  for (dh::GameObject* o : candidates) {
-    if (!o || !IsPlayable(*o) || Tolerated(*o) || !Falling(*o)) continue;
+  for (const dh::GameObject* o : candidates) {
+    if (!o || !IsPlayable(*o) || !Falling(*o)) continue;
     if (o->transform.Position().y > scenes_.min.y - kSceneMargin) continue;
-    fellThrough_.push_back(o);
-    ++reach_.fellThrough;
-    knownFaults_.push_back(NameOf(*o) + " fell past every floor and keeps falling");
+    return NameOf(*o) + " fell past every floor and keeps falling, at " + Describe(o->transform.Position());
   }
-}
-
-bool SoakInvariants::Tolerated(const dh::GameObject& object) const {
-  for (const dh::GameObject* o = &object; o; o = o->Parent())
-    for (const auto& lost : fellThrough_)
-      if (lost.Get() == o) return true;
-  return false;
+  return {};
 }
 
 std::string SoakInvariants::CheckObjects() const {
   for (const auto& object : world_.Objects()) {
-    if (object->IsDestroyed() || Tolerated(*object)) continue;
+    if (object->IsDestroyed()) continue;
     const dh::Transform& t = object->transform;
     const dh::Vec3 p = t.Position();
     if (!Finite(p) || !std::isfinite(t.Rotation()) || !Finite(t.LossyScale()))
@@ -221,7 +206,7 @@ std::string SoakInvariants::CheckDolls() {
     if (!doll->ActiveInHierarchy())
       return which + " (" + NameOf(*doll) +
              ") is switched off but not held, seated, in bed, in a car or in the drawer";
-    if (!InsideScenes(*doll) && !Tolerated(*doll))
+    if (!InsideScenes(*doll))
       return which + " (" + NameOf(*doll) + ") is loose outside every scene played, at " +
              Describe(doll->transform.Position());
   }

@@ -52,7 +52,7 @@ class SoakInvariants {
   /// What the play reached, for the soak's closing line: frames in which a doll or a prop was
   /// held, and props switched off (thrown away).
   struct Reach {
-    long long dollFrames = 0, propFrames = 0, propsSwitchedOff = 0, fellThrough = 0;
+    long long dollFrames = 0, propFrames = 0, propsSwitchedOff = 0;
   };
   const Reach& Reached() const { return reach_; }
 
@@ -72,9 +72,8 @@ class SoakInvariants {
     bool overDisposer = false;  // over a bin, a toilet or a face in that frame
   };
 
-  void NoteKnownFaults();
-  bool Tolerated(const dh::GameObject& object) const;
   std::string CheckObjects() const;
+  std::string CheckFalls() const;
   std::string CheckDolls();
   std::string CheckSeatsAndBeds();
   std::string CheckProps();
@@ -99,7 +98,6 @@ class SoakInvariants {
   int eatingEvents_ = 0;
   double curtainSince_ = -1, pausedSince_ = -1;  // game time it was first seen, or -1
   Reach reach_;
-  std::vector<dh::Ref<dh::GameObject>> fellThrough_;  // dolls and props falling for ever
   std::vector<std::string> knownFaults_;
   soak::ContainerChecks containers_;
   std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted

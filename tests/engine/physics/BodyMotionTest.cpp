@@ -112,3 +112,43 @@ TEST_F(BodyMotion, DynamicSolidsDoNotStopEachOther) {
 
 }  // namespace
 }  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+// The fall limit hands over the dynamic bodies that fall below it, after the step's events, each
+// step they are still below and moving; the handler may move the body, which the next step sees.
+TEST_F(BodyMotion, ABodyFallingBelowTheFallLimitIsHandedOverAfterTheStep) {
+  Box("floor", {0, -10}, {4, 1}, true, BodyKind::Static);
+  GameObject* faller = Object("faller", {0, -4.999f});
+  Rigidbody2D* body = AddBody(faller, BodyKind::Dynamic);
+  body->gravityScale = 1;
+  AddBox(faller, {1, 1});
+  world.Awaken(faller);
+  GameObject* resting = Object("resting", {3, -20});
+  AddBody(resting, BodyKind::Kinematic);
+  world.Awaken(resting);
+  Step();
+  std::vector<std::string> handed;
+  Physics().SetFallLimit(-5, [&](Rigidbody2D& fallen) {
+    handed.push_back(fallen.gameObject().name + (Take().empty() ? "" : " after the events"));
+    if (handed.size() == 2) fallen.transform().SetPosition({0, -10, 0});  // into the floor
+  });
+  Step();
+  EXPECT_EQ(handed, std::vector<std::string>{"faller"}) << "below -5 after the step, and no one else";
+  Step();
+  EXPECT_EQ(handed.size(), 2u) << "still falling below the limit";
+  Step();
+  ASSERT_EQ(handed.size(), 3u);
+  EXPECT_EQ(handed.back(), "faller after the events") << "the move is seen by the next step";
+  body->SetKinematic(true);
+  Step(3);
+  EXPECT_EQ(handed.size(), 3u) << "a kinematic body is never handed over";
+  body->SetKinematic(false);
+  Physics().SetFallLimit(-5, nullptr);
+  Step(3);
+  EXPECT_EQ(handed.size(), 3u) << "nor anything without a handler";
+}
+
+}  // namespace
+}  // namespace dh::test

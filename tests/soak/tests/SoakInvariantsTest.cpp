@@ -121,22 +121,14 @@ TEST(SoakInvariants, PropSwitchedOffOverTheBinIsThrownAway) {
   EXPECT_EQ(w.invariants.Reached().propsSwitchedOff, 1);
 }
 
-// A doll or prop falling past every floor is the game's known fault: reported, not failed, and
-// left out of the checks until it is back.
-TEST(SoakInvariants, FallingPastEveryFloorIsAKnownFault) {
+// A doll or prop falling past every floor is lost to the child: the soak fails on it at once,
+// while it is still falling.
+TEST(SoakInvariants, FallingPastEveryFloorFails) {
   SmallWorld w;
   ASSERT_EQ(w.Frame(), "");
   w.doll->GetComponent<dh::Rigidbody2D>()->isKinematic = false;
   w.doll->transform.SetPosition({-3, -30, -11});
-  EXPECT_EQ(w.Frame(), "");
-  EXPECT_EQ(w.invariants.TakeKnownFaults(),
-            std::vector<std::string>{"Dolls/Kitty fell past every floor and keeps falling"});
-  w.doll->GetComponent<dh::Rigidbody2D>()->isKinematic = true;  // stopped, but still out of the scene
-  EXPECT_EQ(w.Frame(), "");
-  w.doll->transform.SetPosition({-3, -1.1f, -11});
-  EXPECT_EQ(w.Frame(), "");
-  w.doll->transform.SetPosition({-3, -30, -11});  // standing still out there is no fall: it fails
-  EXPECT_NE(w.Frame().find("is loose outside every scene played"), std::string::npos);
+  EXPECT_NE(w.Frame().find("Dolls/Kitty fell past every floor and keeps falling, at "), std::string::npos);
 }
 
 }  // namespace
