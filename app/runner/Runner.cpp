@@ -201,6 +201,11 @@ int RunPlay(const PlayOptions& o, std::ostream& out, std::ostream& err) {
     return kExitBadInput;
   }
   if (outcome == ScriptPlayer::Outcome::Done) player.Frames(o.frames.value_or(o.script ? 0 : 1));
+  if (outcome == ScriptPlayer::Outcome::Done && player.RefusedLoad()) {
+    err << (o.script ? *o.script + ": after the last step: " : "dollhouse-run: play: ")
+        << *player.RefusedLoad() << "\n";
+    return kExitBadInput;
+  }
   const bool written = WriteOutputs(o, *session, player.FramesRun() > 0, err);
   if (outcome == ScriptPlayer::Outcome::ExpectFailed) {
     err << player.Message() << "\n";

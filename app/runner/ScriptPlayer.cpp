@@ -45,6 +45,18 @@ const char* KindName(ScriptStep::Kind kind) {
 
 ScriptPlayer::ScriptPlayer(GameSession& session, const Script& script) : session_(session), script_(script) {
   session_.GetWorld().System<MediaJournal>();  // from now on plays are noted
+  // A load asked for by the game (a button, a lift) that is refused leaves the scene as it was;
+  // the script is stopped at the step that led to it, with the file and place of each problem.
+  // The world may outlive the player or go first: the handler only writes to what the player shares.
+  std::weak_ptr<std::optional<std::string>> refused = refusedLoad_;
+  session_.GetWorld().Scenes().loadFailed.Subscribe(
+      [refused](int index, const std::vector<std::string>& problems) {
+        const auto into = refused.lock();
+        if (!into || *into) return;
+        std::string text = "scene " + std::to_string(index) + " cannot be loaded:";
+        for (const std::string& line : problems) text += "\n  " + line;
+        *into = text;
+      });
 }
 
 ScriptPlayer::Outcome ScriptPlayer::Play() {
@@ -70,6 +82,12 @@ bool ScriptPlayer::Fail(const ScriptStep& step, Outcome outcome, const std::stri
 }
 
 bool ScriptPlayer::Step(const ScriptStep& step) {
+  if (!Act(step)) return false;
+  if (*refusedLoad_) return Fail(step, Outcome::BadScript, **refusedLoad_);
+  return true;
+}
+
+bool ScriptPlayer::Act(const ScriptStep& step) {
   const uint64_t start = session_.GetWorld().System<MediaJournal>().Next();
   if (!step.name.empty()) stepStarts_[step.name] = start;
   if (step.kind != ScriptStep::Kind::Expect) stepStart_ = start;

@@ -9,8 +9,10 @@
 // what its step did just before it, such as a button press), or since the start of a named step.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/runner/Script.h"
 #include "engine/core/Math.h"
@@ -35,9 +37,14 @@ class ScriptPlayer {
   /// What went wrong, naming the script file and the step; empty after Done.
   const std::string& Message() const { return message_; }
   int FramesRun() const { return framesRun_; }
+  /// Why a load the game asked for was refused ("scene N cannot be loaded:" and its problems),
+  /// if one was since the player began.
+  const std::optional<std::string>& RefusedLoad() const { return *refusedLoad_; }
 
  private:
+  /// Plays the step, then stops the script if a load it led to was refused.
   bool Step(const ScriptStep& step);
+  bool Act(const ScriptStep& step);
   bool Down(const ScriptStep& step);
   bool Move(const ScriptStep& step);
   bool EndTouch(const ScriptStep& step);  ///< an up or a cancel
@@ -66,6 +73,7 @@ class ScriptPlayer {
   std::map<std::string, uint64_t> stepStarts_;  // journal serial at the start of each named step
   uint64_t frameStart_ = 0;                     // journal serial at the start of the last frame run
   std::optional<uint64_t> stepStart_;           // the acting step's start, for the first frame it runs
+  std::shared_ptr<std::optional<std::string>> refusedLoad_ = std::make_shared<std::optional<std::string>>();
 };
 
 }  // namespace dh::app

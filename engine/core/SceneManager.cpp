@@ -21,7 +21,10 @@ void SceneManager::CarryOutPendingLoad() {
   if (!pending_) return;
   int index = *pending_;
   pending_.reset();
-  for (const std::string& problem : LoadNow(index)) world_.GetLog().Write(problem);
+  const std::vector<std::string> problems = LoadNow(index);
+  if (problems.empty()) return;
+  for (const std::string& problem : problems) world_.GetLog().Write(problem);
+  loadFailed.Raise(index, problems);
 }
 
 std::vector<std::string> SceneManager::LoadNow(int buildIndex) {

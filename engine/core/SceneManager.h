@@ -4,7 +4,7 @@
 // across loads are disabled and destroyed, the new scene's objects are created (Awake for all of
 // them, then OnEnable for all of them), and the scene-loaded notification goes to its subscribers
 // in subscription order. A scene whose preparation reports problems is not loaded at all; the
-// running scene stays exactly as it was.
+// running scene stays exactly as it was, and those who must keep it playable are told.
 //
 // While the old scene is taken down, what survives is not told that its contacts with the
 // objects going away have ended: run-wide objects keep what they knew of the old scene (the seat,
@@ -68,6 +68,9 @@ class SceneManager {
 
   /// Raised after every load with the new build index.
   Event<int> sceneLoaded;
+  /// Raised when a load asked for with LoadScene is refused, with its build index and problems
+  /// (they are also written to the log); the running scene stays as it was.
+  Event<int, const std::vector<std::string>&> loadFailed;
 
  private:
   World& world_;

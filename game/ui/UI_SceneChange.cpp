@@ -1,5 +1,6 @@
 #include "game/ui/UI_SceneChange.h"
 
+#include "engine/core/PerRun.h"
 #include "engine/core/World.h"
 #include "engine/media/Audio.h"
 #include "engine/media/AudioSource.h"
@@ -59,7 +60,16 @@ void UI_SceneChange::LoadBuildIndex(dh::World& world, int buildIndex) {
     if (camera->drawerIsOpen) camera->CloseCDInOneFrame();
     if (Input_Controller* router = camera->UIManager.Get()) router->LetGoOfEverything();
   }
+  PlayOnIfTheLoadIsRefused(world);
   world.Scenes().LoadScene(buildIndex);
+}
+
+// Once per run: the curtain and the paused sound belong to the play state, which outlives scenes.
+void UI_SceneChange::PlayOnIfTheLoadIsRefused(dh::World& world) {
+  static dh::PerRun<bool> watching(false);
+  if (*watching) return;
+  watching = true;
+  world.Scenes().loadFailed.Subscribe([&world](int, const std::vector<std::string>&) { LiftCurtain(world); });
 }
 
 dh::GameObject* UI_SceneChange::LiftCurtain(dh::World& world) {

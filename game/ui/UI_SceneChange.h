@@ -45,7 +45,8 @@ class UI_SceneChange : public dh::Component, public SceneChangeHook, public Elev
   /// What every scene change does at the moment it asks for its load: an open drawer closes at
   /// once (the new scene's router, the dolls' drawer places and the camera's arrival expect it
   /// closed) and the fingers let go of what they hold (the new scene's router starts empty, so a
-  /// held doll or prop would never settle); then the load is asked for.
+  /// held doll or prop would never settle); then the load is asked for. A load that is refused (a
+  /// broken scene file) lifts the curtain again, so that the child plays on where it was.
   static void LoadBuildIndex(dh::World& world, int buildIndex);
   /// The start of a scene that has a scene-change button: the play state's curtain is hidden and
   /// sound plays again. Returns the curtain.
@@ -53,4 +54,5 @@ class UI_SceneChange : public dh::Component, public SceneChangeHook, public Elev
 
  private:
   dh::Routine CurtainThenLoad(uint64_t change);
+  static void PlayOnIfTheLoadIsRefused(dh::World& world);
 };

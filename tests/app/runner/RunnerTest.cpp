@@ -161,6 +161,33 @@ TEST_F(RunnerTest, RefusesBadInputWithTwoAndWritesNothing) {
   }
 }
 
+// A button that loads a broken scene leaves the game where it was; the runner stops there with
+// two and the place of each problem, and writes nothing.
+TEST_F(RunnerTest, ALoadTheGameAsksForThatIsRefusedGivesTwoWithItsPlace) {
+  std::filesystem::create_directories(folder / "b");
+  Write("b/build.json", R"({"name": "B", "scenes": ["b/room.json", "b/broken.json"], "screen": [320, 200]})");
+  Write("b/room.json", R"({"objects": [
+    {"id": "map", "name": "Map", "components": [{"type": "UI_Map"},
+      {"type": "Button", "fields": {"onPress": [{"target": "map", "component": "UI_Map", "method": "LoadScene",
+                                                  "argKind": "Int", "intArg": 1}]}}]},
+    {"id": "stairs", "name": "Stairs", "components": [{"type": "UI_SceneChange", "fields": {"SceneIndex": 1}},
+      {"type": "Button", "fields": {"onPress": [{"target": "stairs", "component": "UI_SceneChange",
+                                                  "method": "ChangeScene"}]}}]}]})");
+  Write("b/broken.json", R"({"objects": [{"id": "x", "components": [{"type": "Nope"}]}]})");
+  const auto script = Write("s.json", R"({"steps": [{"press": "map"}, {"frames": 2}, {"frames": 5}]})");
+  EXPECT_EQ(Run({"play", At("b"), "--script", script.string(), "--png", At("frame.png")}), 2);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            script.string() + ": /steps/0: press step: scene 1 cannot be loaded:");
+  EXPECT_NE(err.str().find("\n  b/broken.json: /objects/0/components/0"), std::string::npos) << err.str();
+  EXPECT_FALSE(std::filesystem::exists(At("frame.png")));
+
+  // The stairs wait half a second before their load: refused in the frames played after the script.
+  const auto last = Write("last.json", R"({"steps": [{"press": "stairs"}]})");
+  EXPECT_EQ(Run({"play", At("b"), "--script", last.string(), "--frames", "40"}), 2);
+  EXPECT_EQ(err.str().substr(0, err.str().find('\n')),
+            last.string() + ": after the last step: scene 1 cannot be loaded:");
+}
+
 TEST_F(RunnerTest, HelpAndMistakesShowTheUsage) {
   EXPECT_EQ(Run({"--help"}), 0);
   EXPECT_EQ(out.str().substr(0, 28), "usage: dollhouse-run check B");

@@ -142,7 +142,13 @@ TEST_F(SceneManagerTest, SceneWithProblemsIsNotLoadedAndTheRunningSceneIsUntouch
   world.Scenes().LoadScene(2);
   int loads = 0;
   world.Scenes().sceneLoaded.Subscribe([&](int) { ++loads; });
+  std::vector<std::pair<int, Lines>> failed;
+  world.Scenes().loadFailed.Subscribe(
+      [&](int index, const Lines& problems) { failed.emplace_back(index, problems); });
   world.Frame(0.001);
+  ASSERT_EQ(failed.size(), 1u) << "those who keep the running scene playable are told once";
+  EXPECT_EQ(failed[0],
+            (std::pair<int, Lines>{2, {"scene.json: /objects/0: unknown component type \"Nope\""}}));
 
   EXPECT_EQ(world.Scenes().ActiveSceneIndex(), 0);
   EXPECT_EQ(loads, 0);
@@ -153,6 +159,7 @@ TEST_F(SceneManagerTest, SceneWithProblemsIsNotLoadedAndTheRunningSceneIsUntouch
 
   EXPECT_EQ(world.Scenes().LoadNow(2), (Lines{"scene.json: /objects/0: unknown component type \"Nope\""}));
   EXPECT_NE(world.Find("start"), nullptr);
+  EXPECT_EQ(failed.size(), 1u) << "a load at once returns its problems instead";
 }
 
 TEST_F(SceneManagerTest, UnknownBuildIndexIsLoggedAndIgnored) {

@@ -24,7 +24,22 @@
 
 namespace {
 
-constexpr int kScenes = 8;
+constexpr int kScenes = 9;
+constexpr int kBrokenScene = 8;  // its file has a mistake: it never loads
+
+// A scene of the test build; a broken one reports a problem as a broken scene file would.
+class SceneOf : public dh::CodeScene {
+ public:
+  SceneOf(bool broken, std::function<void(dh::World&)> build)
+      : CodeScene("scene", std::move(build)), broken_(broken) {}
+  std::vector<std::string> Prepare() override {
+    if (!broken_) return {};
+    return {"b/broken.json: /objects/0/components/0: there is no component type 'Lamp'"};
+  }
+
+ private:
+  bool broken_;
+};
 constexpr double kFrame = 1.0 / 60;
 
 class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
@@ -53,7 +68,8 @@ class SceneChangeTest : public ::testing::Test {
   void SetUp() override {
     std::vector<std::shared_ptr<dh::SceneSource>> scenes;
     for (int i = 0; i < kScenes; ++i)
-      scenes.push_back(std::make_shared<dh::CodeScene>("scene", [this, i](dh::World&) { BuildScene(i); }));
+      scenes.push_back(
+          std::make_shared<SceneOf>(i == kBrokenScene, [this, i](dh::World&) { BuildScene(i); }));
     world.Scenes().SetBuild(scenes);
     BuildRunWide();
     ASSERT_TRUE(world.Scenes().LoadNow(1).empty());
@@ -129,6 +145,23 @@ TEST_F(SceneChangeTest, APressShowsTheCurtainPausesSoundWaitsHalfASecondAndTheNe
   EXPECT_EQ(Active(), 2);
   EXPECT_FALSE(curtain->ActiveSelf()) << "the new scene's button lifts the curtain";
   EXPECT_FALSE(SoundPaused());
+}
+
+// A broken scene file shows the child nothing new: the running scene plays on, its curtain lifted
+// and its sound playing, and the next change goes ahead.
+TEST_F(SceneChangeTest, AChangeToASceneThatCannotLoadLeavesTheRunningScenePlayable) {
+  Stairs().SceneIndex = kBrokenScene;
+  Stairs().ChangeScene();
+  Run(0.6);
+  EXPECT_EQ(Active(), 1);
+  EXPECT_FALSE(curtain->ActiveSelf());
+  EXPECT_FALSE(SoundPaused());
+  EXPECT_TRUE(
+      world.GetLog().Contains("b/broken.json: /objects/0/components/0: there is no component type 'Lamp'"));
+  Stairs().SceneIndex = 2;
+  Stairs().ChangeScene();
+  Run(0.6);
+  EXPECT_EQ(Active(), 2);
 }
 
 TEST_F(SceneChangeTest, ACarButtonTellsTheCameraWhichCarWasDriven) {
