@@ -22,7 +22,7 @@ namespace {
 constexpr float kSlotX[MACHINE_Container::kSlots] = {-0.4f, 0, 0.4f, -0.4f, 0};
 constexpr float kSlotBelowDrum = -1;
 
-constexpr dh::Ref<dh::GameObject> MACHINE_Container::*kSlotFields[MACHINE_Container::kSlots] = {
+constexpr propslot::SlotFields<MACHINE_Container, MACHINE_Container::kSlots> kSlotFields = {
     &MACHINE_Container::firstProp, &MACHINE_Container::secondProp, &MACHINE_Container::thirdProp,
     &MACHINE_Container::fourthProp, &MACHINE_Container::fifthProp};
 
@@ -62,7 +62,7 @@ void MACHINE_Container::TakeOverPlayState() {
   for (int n = 1; n <= kSlots && n <= state->slotsFilled; ++n) {
     dh::GameObject* kept = (state->*kRememberedSlots[n - 1]).Get();
     if (!kept) break;
-    Slot(n) = kept;
+    this->*kSlotFields[static_cast<size_t>(n - 1)] = kept;
     slotsFilled = n;
     if (auto* controller = kept->GetComponent<Prop_Controller>()) controller->machineObject = &gameObject();
   }
@@ -70,19 +70,12 @@ void MACHINE_Container::TakeOverPlayState() {
   Remember();
 }
 
-dh::Ref<dh::GameObject>& MACHINE_Container::Slot(int n) {
-  return this->*kSlotFields[n - 1];
-}
-
 dh::GameObject* MACHINE_Container::PropInSlot(int n) const {
-  if (n < 1 || n > kSlots) return nullptr;
-  return (this->*kSlotFields[n - 1]).Get();
+  return propslot::InSlot(*this, kSlotFields, n);
 }
 
 bool MACHINE_Container::Holds(const dh::GameObject& prop) const {
-  for (int n = 1; n <= slotsFilled; ++n)
-    if (PropInSlot(n) == &prop) return true;
-  return false;
+  return propslot::SlotOf(*this, kSlotFields, &prop) != 0;
 }
 
 void MACHINE_Container::AddProp(dh::GameObject* GObeingAdded) {
@@ -93,12 +86,9 @@ void MACHINE_Container::AddProp(dh::GameObject* GObeingAdded) {
       (controller && controller->inMachine))
     return;
   if (auto* body = prop.GetComponent<dh::Rigidbody2D>()) body->SetKinematic(true);
-  const int n = slotsFilled + 1;
-  Slot(n) = &prop;
-  slotsFilled = n;
+  const int n =
+      propslot::Fill(*this, kSlotFields, prop, [this](dh::GameObject& p, int slot) { Place(p, slot); });
   Remember();
-  Place(prop, n);
-  if (n >= 2) propslot::SetTouchable(PropInSlot(n - 1), false);
   if (n == kSlots) containerIsFull = true;
   if (controller) {
     controller->inMachine = true;
@@ -121,19 +111,10 @@ void MACHINE_Container::Place(dh::GameObject& prop, int n) {
 void MACHINE_Container::RemoveProp(dh::GameObject* GObeingRemoved) {
   if (!GObeingRemoved || slotsFilled == 0) return;
   if (auto* controller = GObeingRemoved->GetComponent<Prop_Controller>()) controller->inMachine = false;
-  for (int n = slotsFilled; n >= 1; --n)
-    if (PropInSlot(n) == GObeingRemoved) return TakeOut(n);
-}
-
-void MACHINE_Container::TakeOut(int n) {
-  for (int above = n; above < slotsFilled; ++above) {
-    Slot(above) = PropInSlot(above + 1);
-    Place(*Slot(above), above);
-  }
-  Slot(slotsFilled).Reset();
-  slotsFilled -= 1;
+  const int n = propslot::SlotOf(*this, kSlotFields, GObeingRemoved);
+  if (n == 0) return;
+  propslot::Empty(*this, kSlotFields, n, [this](dh::GameObject& p, int slot) { Place(p, slot); });
   Remember();
-  propslot::SetTouchable(PropInSlot(slotsFilled), true);
   containerIsFull = false;
 }
 

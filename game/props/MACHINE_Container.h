@@ -37,9 +37,7 @@ class MACHINE_Container : public dh::Component {
   bool Holds(const dh::GameObject& prop) const;
 
  private:
-  dh::Ref<dh::GameObject>& Slot(int n);
   void Place(dh::GameObject& prop, int n);
-  void TakeOut(int n);
   /// Copies the slots and the count into the play state, which keeps them across loads.
   void Remember() const;
   void TakeOverPlayState();

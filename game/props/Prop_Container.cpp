@@ -22,7 +22,7 @@ constexpr std::array<dh::Vec3, Prop_Container::kSlots> kSlotPositions{{
     {0.4f, 0.2f, -10},
 }};
 
-constexpr dh::Ref<dh::GameObject> Prop_Container::*kSlotFields[Prop_Container::kSlots] = {
+constexpr propslot::SlotFields<Prop_Container, Prop_Container::kSlots> kSlotFields = {
     &Prop_Container::firstProp,   &Prop_Container::secondProp, &Prop_Container::thirdProp,
     &Prop_Container::fourthProp,  &Prop_Container::fifthProp,  &Prop_Container::sixthProp,
     &Prop_Container::seventhProp, &Prop_Container::eightProp,  &Prop_Container::ninthProp,
@@ -58,19 +58,12 @@ void Prop_Container::Awake() {
   myBoxCollider2D = GetComponent<dh::BoxCollider2D>();
 }
 
-dh::Ref<dh::GameObject>& Prop_Container::Slot(int n) {
-  return this->*kSlotFields[n - 1];
-}
-
 dh::GameObject* Prop_Container::PropInSlot(int n) const {
-  if (n < 1 || n > kSlots) return nullptr;
-  return (this->*kSlotFields[n - 1]).Get();
+  return propslot::InSlot(*this, kSlotFields, n);
 }
 
 bool Prop_Container::Holds(const dh::GameObject& prop) const {
-  for (int n = 1; n <= slotsFilled; ++n)
-    if (PropInSlot(n) == &prop) return true;
-  return false;
+  return propslot::SlotOf(*this, kSlotFields, &prop) != 0;
 }
 
 void Prop_Container::AddProp(dh::GameObject* GObeingAdded) {
@@ -79,11 +72,8 @@ void Prop_Container::AddProp(dh::GameObject* GObeingAdded) {
   auto* controller = prop.GetComponent<Prop_Controller>();
   if (RefusedByContainers(prop) || Holds(prop) || (controller && controller->inContainer)) return;
   prop.SetParent(&gameObject());
-  const int n = slotsFilled + 1;
-  Slot(n) = &prop;
-  slotsFilled = n;
-  Place(prop, n);
-  if (n >= 2) propslot::SetTouchable(PropInSlot(n - 1), false);
+  const int n =
+      propslot::Fill(*this, kSlotFields, prop, [this](dh::GameObject& p, int slot) { Place(p, slot); });
   if (n == kSlots) SetFull(true);
   if (controller) {
     controller->inContainer = true;
@@ -103,24 +93,12 @@ void Prop_Container::Place(dh::GameObject& prop, int n) {
 }
 
 void Prop_Container::RemoveProp(dh::GameObject* GObeingRemoved) {
-  if (!GObeingRemoved) return;
-  for (int n = slotsFilled; n >= 1; --n)
-    if (PropInSlot(n) == GObeingRemoved) return TakeOut(n);
-}
-
-void Prop_Container::TakeOut(int n) {
-  dh::GameObject* removed = PropInSlot(n);
-  for (int above = n; above < slotsFilled; ++above) {
-    Slot(above) = PropInSlot(above + 1);
-    Place(*Slot(above), above);
-  }
-  Slot(slotsFilled).Reset();
+  const int n = propslot::SlotOf(*this, kSlotFields, GObeingRemoved);
+  if (n == 0) return;
   const bool wasFull = slotsFilled == kSlots;
-  slotsFilled -= 1;
-  propslot::SetTouchable(PropInSlot(slotsFilled), true);
+  propslot::Empty(*this, kSlotFields, n, [this](dh::GameObject& p, int slot) { Place(p, slot); });
   if (wasFull) SetFull(false);
-  if (auto* controller = removed ? removed->GetComponent<Prop_Controller>() : nullptr)
-    controller->inContainer = false;
+  if (auto* controller = GObeingRemoved->GetComponent<Prop_Controller>()) controller->inContainer = false;
 }
 
 void Prop_Container::SetFull(bool full) {

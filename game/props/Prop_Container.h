@@ -41,8 +41,6 @@ class Prop_Container : public dh::Component {
   bool Holds(const dh::GameObject& prop) const;
 
  private:
-  dh::Ref<dh::GameObject>& Slot(int n);
   void Place(dh::GameObject& prop, int n);
-  void TakeOut(int n);
   void SetFull(bool full);
 };
