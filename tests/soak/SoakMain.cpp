@@ -50,11 +50,13 @@ void SayWhere() {
   if (n > 0) (void)!write(STDERR_FILENO, line, static_cast<std::size_t>(n));
 }
 
+#ifndef DH_SOAK_SANITIZED
 void OnFatalSignal(int signal) {
   SayWhere();
   std::signal(signal, SIG_DFL);
   std::raise(signal);
 }
+#endif
 
 void SayWhereOnCrash() {
 #ifdef DH_SOAK_SANITIZED
