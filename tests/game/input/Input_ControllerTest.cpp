@@ -39,8 +39,10 @@ class CallLog {
   void Track(const Prop_Controller& prop) { props_.push_back({&prop, false}); }
   /// Notes every pick-up and release since the last look.
   void Sync() {
-    for (auto& [doll, selected] : dolls_) Note(doll->isSelected, selected, "doll");
-    for (auto& [prop, selected] : props_) Note(prop->isSelected, selected, "prop");
+    for (auto& [doll, selected] : dolls_)
+      if (doll) Note(doll->isSelected, selected, "doll");
+    for (auto& [prop, selected] : props_)
+      if (prop) Note(prop->isSelected, selected, "prop");
   }
   void Push(std::string call) {
     Sync();
@@ -53,8 +55,9 @@ class CallLog {
     if (now != before) calls.push_back(std::string(what) + (now ? " began" : " ended"));
     before = now;
   }
-  std::vector<std::pair<const Doll_Controller*, bool>> dolls_;
-  std::vector<std::pair<const Prop_Controller*, bool>> props_;
+  // Weak, since a test may destroy what it tracks.
+  std::vector<std::pair<dh::Ref<const Doll_Controller>, bool>> dolls_;
+  std::vector<std::pair<dh::Ref<const Prop_Controller>, bool>> props_;
 };
 
 // A perfume kind whose release turns the prop into another kind, as a prop's own release may.
