@@ -7,8 +7,8 @@
 // bit whenever they are looked at.
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <string>
 #include <vector>
@@ -47,8 +47,11 @@ struct Member {
   }
 };
 
+// Copied rather than bit_cast: the browser build's standard library does not have it yet.
 uint32_t Bits(float f) {
-  return std::bit_cast<uint32_t>(f);
+  uint32_t bits = 0;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
 }
 
 class DrawOrderDifferential : public ::testing::TestWithParam<uint32_t> {
