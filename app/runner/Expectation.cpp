@@ -53,8 +53,18 @@ std::string Vec3Text(Vec3 v, bool withZ) {
   return j.dump();
 }
 
+// A list holds the entry when any of its entries agrees with it.
+bool Holds(const ScriptExpect& e, const Json& value) {
+  if (!e.contains) return JsonAgrees(e.equals, value, e.tolerance);
+  if (!value.is_array()) return false;
+  for (const Json& entry : value)
+    if (JsonAgrees(e.equals, entry, e.tolerance)) return true;
+  return false;
+}
+
 ExpectResult CheckField(World& world, const GameObject& object, const ScriptExpect& e) {
-  ExpectResult r{false, e.component + "." + e.field + " = " + e.equals.dump(), {}};
+  ExpectResult r{
+      false, e.component + "." + e.field + (e.contains ? " contains " : " = ") + e.equals.dump(), {}};
   Component* component = ComponentOfType(object, e.component);
   if (!component) {
     r.seen = "the object has no " + e.component;
@@ -66,7 +76,7 @@ ExpectResult CheckField(World& world, const GameObject& object, const ScriptExpe
     return r;
   }
   r.seen = e.component + "." + e.field + " = " + value->dump();
-  r.held = JsonAgrees(e.equals, *value, e.tolerance);
+  r.held = Holds(e, *value);
   return r;
 }
 

@@ -30,11 +30,12 @@ struct ScriptExpect {
   Kind kind = Kind::Field;
   std::string object;  ///< id path
   std::string component, field;
-  Json equals;          ///< Field: the value as a scene file would write it
-  bool active = false;  ///< Active: the object's own active flag
-  Vec3 position;        ///< Position: world position
-  bool checkZ = false;  ///< Position: whether z was given
-  float tolerance = 0;  ///< Position and numbers of a Field
+  Json equals;            ///< Field: the value as a scene file would write it
+  bool contains = false;  ///< Field: `equals` is one entry the listed field must hold, anywhere in it
+  bool active = false;    ///< Active: the object's own active flag
+  Vec3 position;          ///< Position: world position
+  bool checkZ = false;    ///< Position: whether z was given
+  float tolerance = 0;    ///< Position and numbers of a Field
   std::string sortingLayer;
   PlayedKind played = PlayedKind::Sound;  ///< Played
   std::string playedName;                 ///< Played: the clip, trigger or state; empty: any sound

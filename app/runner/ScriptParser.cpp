@@ -291,9 +291,9 @@ class ScriptReader {
       problems_.Add(at, "must be an object such as {\"object\": \"id/path\", \"active\": true}");
       return expect;
     }
-    static const std::set<std::string> keys{"object", "component", "field",       "equals",
-                                            "active", "position",  "tolerance",   "played",
-                                            "since",  "times",     "sortingLayer"};
+    static const std::set<std::string> keys{"object",   "component", "field",    "equals",
+                                            "contains", "active",    "position", "tolerance",
+                                            "played",   "since",     "times",    "sortingLayer"};
     for (const auto& [key, v] : value.items())
       if (!keys.contains(key) && key != "comment")
         problems_.Add(at / key, "unknown key " + Quote(key) + "; an expect takes " + Listed(keys));
@@ -322,7 +322,7 @@ class ScriptReader {
     if (value.contains("tolerance"))
       expect.tolerance = ReadTolerance(value.at("tolerance"), at / "tolerance");
     if (value.contains("component")) return ReadFieldExpect(value, at, expect);
-    for (const char* key : {"field", "equals"})
+    for (const char* key : {"field", "equals", "contains"})
       if (value.contains(key)) problems_.Add(at / key, Quote(key) + " goes with \"component\"");
     if (value.contains("active")) {
       expect.kind = ScriptExpect::Kind::Active;
@@ -379,9 +379,13 @@ class ScriptReader {
     expect.kind = ScriptExpect::Kind::Field;
     expect.component = ReadPath(value.at("component"), at / "component", "a component type");
     if (!value.contains("field")) problems_.Add(at, "needs \"field\", the name of the component's field");
-    if (!value.contains("equals")) problems_.Add(at, "needs \"equals\", the value the field should have");
+    if (value.contains("equals") == value.contains("contains"))
+      problems_.Add(at,
+                    "needs either \"equals\", the value the field should have, or \"contains\", an entry "
+                    "its list should hold");
     if (value.contains("field")) expect.field = ReadPath(value.at("field"), at / "field", "a field name");
-    if (value.contains("equals")) expect.equals = value.at("equals");
+    expect.contains = value.contains("contains");
+    expect.equals = value.value(expect.contains ? "contains" : "equals", Json());
   }
 
   void ReadPositionExpect(const Json& value, const Where& at, ScriptExpect& expect) {
