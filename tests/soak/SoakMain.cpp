@@ -2,17 +2,22 @@
 // after every frame. A broken invariant, a crash or a sanitizer report names the episode's seed
 // and the frame, and the command that replays exactly that episode.
 #include <unistd.h>
+#include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "SoakInvariants.h"
+#include "SoakJobs.h"
 #include "SoakOptions.h"
 #include "SoakPlayer.h"
 #include "SoakScript.h"
@@ -75,28 +80,23 @@ std::filesystem::path DefaultBuild() {
 
 // The failing episode as a runner script in the working folder, and how to play it; a line
 // saying so when the file cannot be written.
-void HandOnAsScript(const soak::EpisodeRecord& record, const std::string& build, uint64_t seed) {
+void HandOnAsScript(const soak::EpisodeRecord& record, const std::string& build, uint64_t seed,
+                    std::string& said) {
   const std::filesystem::path file = std::filesystem::absolute("soak-seed" + std::to_string(seed) + ".json");
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << record.ScriptText();
   out.close();
   if (!out) {
-    std::cerr << "  (the runner script " << file.string() << " could not be written)\n";
+    said += "  (the runner script " + file.string() + " could not be written)\n";
     return;
   }
-  std::cerr << "  as a runner script: " << record.RunnerCommand(build, file.string()) << "\n";
+  said += "  as a runner script: " + record.RunnerCommand(build, file.string()) + "\n";
 }
 
-struct Totals {
-  int episodes = 0;
-  long long frames = 0;
-  int loads = 0;
-  soak::SoakInvariants::Reach reach;
-};
-
-// Plays one episode; false when an invariant broke (the message is printed).
+// Plays one episode; false when an invariant broke. What it has to say (a line per episode, a
+// failure with its replay) goes out whole when the episode ends.
 bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uint64_t seed, int frames,
-                 std::optional<Clock::time_point> end, Totals& totals) {
+                 std::optional<Clock::time_point> end, soak::SoakTotals& totals) {
   g_seed = seed;
   g_frame = 0;
   dh::World world(seed);
@@ -109,11 +109,13 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
   soak::EpisodeRecord record(player.ScreenSize(), firstScene, seed);
   const std::vector<std::string> problems = world.Scenes().LoadNow(firstScene);
   if (!problems.empty()) {
-    std::cerr << "soak: the build's first scene does not load (" << replay << "):\n";
-    for (const std::string& p : problems) std::cerr << "  " << p << "\n";
+    std::string said = "soak: the build's first scene does not load (" + replay + "):\n";
+    for (const std::string& p : problems) said += "  " + p + "\n";
+    soak::WriteWhole(STDERR_FILENO, said);
     return false;
   }
   int played = 0;
+  std::string said;
   for (int frame = 1; frame <= frames; ++frame) {
     // Time is up between frames, so a short run on a big build still ends on time.
     if (end && frame % 60 == 0 && Clock::now() >= *end) break;
@@ -124,22 +126,53 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     record.NoteFrame(world.System<dh::Input>().Touches(), player.SceneAsked());
     const std::string broken = invariants.Check();
     for (const std::string& fault : invariants.TakeKnownFaults())
-      std::cerr << "soak: known fault in episode seed " << seed << " at frame " << frame << ": " << fault
-                << "\n";
+      said += "soak: known fault in episode seed " + std::to_string(seed) + " at frame " +
+              std::to_string(frame) + ": " + fault + "\n";
     if (!broken.empty()) {
-      std::cerr << "soak: FAILED in episode seed " << seed << " at frame " << frame << ": " << broken
-                << "\n  replay: " << replay << " --frames " << frame << "\n";
-      HandOnAsScript(record, buildShown, seed);
+      said += "soak: FAILED in episode seed " + std::to_string(seed) + " at frame " + std::to_string(frame) +
+              ": " + broken + "\n  replay: " + replay + " --frames " + std::to_string(frame) + "\n";
+      HandOnAsScript(record, buildShown, seed, said);
+      soak::WriteWhole(STDERR_FILENO, said);
       return false;
     }
   }
+  if (!said.empty()) soak::WriteWhole(STDERR_FILENO, said);
+  soak::WriteWhole(STDOUT_FILENO, "soak: episode seed " + std::to_string(seed) + ": " +
+                                      std::to_string(played) + " frames, " + std::to_string(loads.Count()) +
+                                      " scene loads, held\n");
   ++totals.episodes;
   totals.frames += played;
   totals.loads += loads.Count();
-  totals.reach.dollFrames += invariants.Reached().dollFrames;
-  totals.reach.propFrames += invariants.Reached().propFrames;
-  totals.reach.propsSwitchedOff += invariants.Reached().propsSwitchedOff;
+  totals.dollFrames += invariants.Reached().dollFrames;
+  totals.propFrames += invariants.Reached().propFrames;
+  totals.propsSwitchedOff += invariants.Reached().propsSwitchedOff;
   return true;
+}
+
+// One job of the run: seeds first, first + jobs, first + 2 jobs, ... until its time or its share
+// of the frames is used up (a replay: the one episode asked for).
+bool PlayJob(const dh::SceneBuild& build, const std::string& buildShown, const soak::SoakOptions& options,
+             Clock::time_point end, int job, soak::SoakTotals& totals) {
+  if (options.frames)
+    return PlayEpisode(build, buildShown, options.seed, *options.frames, std::nullopt, totals);
+  long long share = 0;
+  if (options.totalFrames)
+    share = *options.totalFrames / options.jobs + (job < *options.totalFrames % options.jobs ? 1 : 0);
+  uint64_t seed = options.seed + static_cast<uint64_t>(job);
+  for (;;) {
+    int frames = options.episodeFrames;
+    if (options.totalFrames) {
+      const long long left = share - totals.frames;
+      if (left <= 0) return true;
+      frames = static_cast<int>(std::min<long long>(frames, left));
+    } else if (totals.episodes > 0 && Clock::now() >= end) {
+      return true;  // every job plays at least one episode, however short the time
+    }
+    const std::optional<Clock::time_point> until =
+        options.totalFrames ? std::nullopt : std::optional<Clock::time_point>(end);
+    if (!PlayEpisode(build, buildShown, seed, frames, until, totals)) return false;
+    seed += static_cast<uint64_t>(options.jobs);
+  }
 }
 
 std::string Percent(long long part, long long whole) {
@@ -170,20 +203,27 @@ int main(int argc, char** argv) {
     return 2;
   }
   SayWhereOnCrash();
-  Totals totals;
-  const Clock::time_point end = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                   std::chrono::duration<double>(options->seconds));
-  uint64_t seed = options->seed;
-  do {
-    const int frames = options->frames.value_or(options->episodeFrames);
-    const std::optional<Clock::time_point> until = options->frames ? std::nullopt : std::optional(end);
-    if (!PlayEpisode(*build, folder.string(), seed++, frames, until, totals)) return 1;
-  } while (!options->frames && Clock::now() < end);
-  std::cout << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
-            << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads
-            << " scene loads; a doll held in " << Percent(totals.reach.dollFrames, totals.frames)
-            << " of frames, a prop in " << Percent(totals.reach.propFrames, totals.frames) << ", "
-            << totals.reach.propsSwitchedOff << " props thrown away; every invariant held";
-  std::cout << "\n";
+  const Clock::time_point begin = Clock::now();
+  const Clock::time_point end =
+      begin + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(options->seconds));
+  soak::SoakTotals totals;
+  const bool held = soak::RunJobs(
+      options->jobs,
+      [&](int job, soak::SoakTotals& played) {
+        return PlayJob(*build, folder.string(), *options, end, job, played);
+      },
+      totals);
+  if (!held) return 1;
+  const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
+  std::ostringstream said;
+  said << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
+       << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads
+       << " scene loads; a doll held in " << Percent(totals.dollFrames, totals.frames)
+       << " of frames, a prop in " << Percent(totals.propFrames, totals.frames) << ", "
+       << totals.propsSwitchedOff << " props thrown away; every invariant held\n"
+       << "soak: " << std::fixed << std::setprecision(0) << wall << " s of wall time on " << options->jobs
+       << (options->jobs == 1 ? " job" : " jobs") << ", "
+       << totals.frames / std::max(wall, 1e-3) / options->jobs << " frames a second per job\n";
+  std::cout << said.str();
   return 0;
 }

@@ -18,6 +18,8 @@ std::optional<T> Number(const std::string& text) {
       value = std::stod(text, &used);
     else if constexpr (std::is_same_v<T, uint64_t>)
       value = std::stoull(text, &used);
+    else if constexpr (std::is_same_v<T, long long>)
+      value = std::stoll(text, &used);
     else
       value = std::stoi(text, &used);
     if (used != text.size()) return std::nullopt;
@@ -30,12 +32,15 @@ std::optional<T> Number(const std::string& text) {
 }  // namespace
 
 const char* Usage() {
-  return "usage: dh_soak [--build FOLDER] [--seconds S] [--seed N] [--episode-frames N]\n"
-         "               [--frames N]\n"
+  return "usage: dh_soak [--build FOLDER] [--seconds S] [--seed SEED] [--episode-frames N]\n"
+         "               [--jobs N] [--total-frames N] [--frames N]\n"
          "  --seconds S         keep playing new episodes for S seconds of wall time; without it\n"
          "                      DH_SOAK_SECONDS, else --default-seconds, else 10\n"
-         "  --seed N            seed of the first episode; episode k plays seed N+k\n"
+         "  --seed SEED         seed of the first episode; episode k plays seed SEED+k\n"
          "  --episode-frames N  frames per episode (default 6000)\n"
+         "  --jobs N            play N episodes at once, each job in a process of its own; job k\n"
+         "                      (from 0) plays seeds SEED+k, SEED+k+N, ... (default 1)\n"
+         "  --total-frames N    play N frames in all (shared among the jobs), however long it takes\n"
          "  --frames N          replay: one episode of N frames from --seed, then stop\n";
 }
 
@@ -76,6 +81,14 @@ std::optional<SoakOptions> ParseOptions(int argc, char** argv, std::string& erro
       ok = v && *v > 0;
       if (ok && flag == "--frames") options.frames = *v;
       if (ok && flag == "--episode-frames") options.episodeFrames = *v;
+    } else if (flag == "--jobs") {
+      auto v = Number<int>(value);
+      ok = v && *v > 0 && *v <= 256;
+      if (ok) options.jobs = *v;
+    } else if (flag == "--total-frames") {
+      auto v = Number<long long>(value);
+      ok = v && *v > 0;
+      if (ok) options.totalFrames = *v;
     } else {
       error = "unknown option '" + std::string(flag) + "'";
       return std::nullopt;
@@ -84,6 +97,10 @@ std::optional<SoakOptions> ParseOptions(int argc, char** argv, std::string& erro
       error = "'" + value + "' is not a valid value for " + std::string(flag);
       return std::nullopt;
     }
+  }
+  if (options.frames && (options.jobs > 1 || options.totalFrames)) {
+    error = "--frames replays one episode: it takes neither --jobs nor --total-frames";
+    return std::nullopt;
   }
   // The command line wins, then the environment, then the default the caller (CTest) chose.
   options.seconds = seconds.value_or(envSeconds.value_or(defaultSeconds.value_or(options.seconds)));

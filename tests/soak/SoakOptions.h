@@ -8,11 +8,13 @@
 namespace soak {
 
 struct SoakOptions {
-  std::string build;          ///< build folder; empty: the shipped main build, else the soak's own
-  double seconds = 10;        ///< wall-clock time to keep starting new episodes
-  uint64_t seed = 1;          ///< seed of the first episode; each later episode takes the next
-  int episodeFrames = 6000;   ///< frames per episode (100 s of game time at 60 frames a second)
-  std::optional<int> frames;  ///< replay: exactly one episode of this many frames, from `seed`
+  std::string build;                     ///< build folder; empty: the shipped main build, else the soak's own
+  double seconds = 10;                   ///< wall-clock time to keep starting new episodes
+  uint64_t seed = 1;                     ///< seed of the first episode; each later episode takes the next
+  int episodeFrames = 6000;              ///< frames per episode (100 s of game time at 60 frames a second)
+  std::optional<int> frames;             ///< replay: exactly one episode of this many frames, from `seed`
+  int jobs = 1;                          ///< episodes played at once, each job in a process of its own
+  std::optional<long long> totalFrames;  ///< play this many frames in all, instead of for `seconds`
 };
 
 /// The options, or an error sentence in `error` (and nullopt) for a bad command line.
