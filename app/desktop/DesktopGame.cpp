@@ -45,7 +45,7 @@ int DesktopGame::Run(const DesktopOptions& options, const std::filesystem::path&
     for (const std::string& line : problems.Texts()) err << line << "\n";
     return 2;
   }
-  game->session_->GetWorld().GetLog().SetEcho([](const std::string& line) { std::cerr << line << "\n"; });
+  if (!game->OpenLog(options, err)) return 2;
   if (!game->OpenWindow(err)) return 1;
   game->SyncScreenSize();
   if (const auto loadProblems = game->session_->LoadScene(options.scene); !loadProblems.empty()) {
@@ -64,6 +64,29 @@ DesktopGame::~DesktopGame() {
   if (window_) SDL_DestroyWindow(window_);
   session_.reset();
   SDL_Quit();
+}
+
+// Every log line to the log file; a scene that cannot load, and (below) pictures and sounds that
+// cannot be read, also to the terminal.
+bool DesktopGame::OpenLog(const DesktopOptions& options, std::ostream& err) {
+  log_ = std::make_unique<DesktopLog>(err);
+  const std::filesystem::path file =
+      options.log.empty() ? DefaultLogFile() : std::filesystem::path(options.log);
+  std::string error;
+  if (!options.log.empty() && !log_->Open(file, false, error)) {
+    err << "dollhouse: --log " << error << "\n";
+    return false;
+  }
+  if (options.log.empty() && (file.empty() || !log_->Open(file, true, error)))
+    err << "dollhouse: playing without a log file ("
+        << (file.empty() ? "neither XDG_STATE_HOME nor HOME is set" : error) << ")\n";
+  DesktopLog* log = log_.get();
+  World& world = session_->GetWorld();
+  world.GetLog().SetEcho([log](const std::string& line) { log->Line(line); });
+  world.Scenes().loadFailed.Subscribe([log](int, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) log->Problem(problem);
+  });
+  return true;
 }
 
 bool DesktopGame::OpenWindow(std::ostream& err) {
@@ -86,7 +109,10 @@ bool DesktopGame::OpenWindow(std::ostream& err) {
   SDL_DisplayMode mode;
   if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
     refreshRate_ = mode.refresh_rate;
-  const auto report = [this](const std::string& line) { session_->GetWorld().GetLog().Write(line); };
+  const auto report = [this](const std::string& line) {
+    session_->GetWorld().GetLog().Write(line);
+    log_->Problem(line);
+  };
   drawer_ = std::make_unique<FrameDrawer>(renderer_, session_->ContentRoot(), FindLabelFont(), report);
   std::string soundError;
   sound_ = SoundOutput::Open(soundError);

@@ -16,6 +16,7 @@
 #include "app/common/SoundPlayer.h"
 #include "app/desktop/DesktopArgs.h"
 #include "app/desktop/DesktopInput.h"
+#include "app/desktop/DesktopLog.h"
 
 namespace dh::app {
 
@@ -29,6 +30,7 @@ class DesktopGame {
 
  private:
   DesktopGame() = default;
+  bool OpenLog(const DesktopOptions& options, std::ostream& err);
   bool OpenWindow(std::ostream& err);
   void Loop();
   bool HandleEvents();  // false once the player quits
@@ -36,6 +38,7 @@ class DesktopGame {
   void SyncScreenSize();
   void PaceFrame(Uint64 frameStart);
 
+  std::unique_ptr<DesktopLog> log_;  // outlives the session, whose log writes to it
   std::unique_ptr<GameSession> session_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

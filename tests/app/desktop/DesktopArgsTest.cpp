@@ -17,6 +17,11 @@ TEST(DesktopArgsTest, ReadsBuildAndScene) {
   EXPECT_EQ(both.options->build, "content/tower");
   EXPECT_EQ(both.options->scene, 3);
   EXPECT_TRUE(ParseDesktopArgs({"--help"}).options->help);
+
+  const auto log = ParseDesktopArgs({"--log", "/tmp/play.log"});
+  ASSERT_TRUE(log.options) << log.error;
+  EXPECT_EQ(log.options->log, "/tmp/play.log");
+  EXPECT_EQ(none.options->log, "");
 }
 
 TEST(DesktopArgsTest, RefusesWhatItCannotTakeExactly) {
@@ -30,6 +35,9 @@ TEST(DesktopArgsTest, RefusesWhatItCannotTakeExactly) {
       {{"--scene", "-1"}, "--scene: '-1' is not a build index"},
       {{"--scene", "1", "--scene", "2"}, "--scene is given twice"},
       {{"--build", ""}, "--build: the build folder is empty"},
+      {{"--log"}, "--log needs a value"},
+      {{"--log", ""}, "--log: the log file is empty"},
+      {{"--log", "a", "--log", "b"}, "--log is given twice"},
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"content/main"}, "unexpected argument 'content/main'"},
   };
