@@ -80,12 +80,7 @@ bool DesktopGame::OpenLog(const DesktopOptions& options, std::ostream& err) {
   if (options.log.empty() && (file.empty() || !log_->Open(file, true, error)))
     err << "dollhouse: playing without a log file ("
         << (file.empty() ? "neither XDG_STATE_HOME nor HOME is set" : error) << ")\n";
-  DesktopLog* log = log_.get();
-  World& world = session_->GetWorld();
-  world.GetLog().SetEcho([log](const std::string& line) { log->Line(line); });
-  world.Scenes().loadFailed.Subscribe([log](int, const std::vector<std::string>& problems) {
-    for (const std::string& problem : problems) log->Problem(problem);
-  });
+  log_->Follow(session_->GetWorld());
   return true;
 }
 
@@ -98,6 +93,8 @@ bool DesktopGame::OpenWindow(std::ostream& err) {
     err << "dollhouse: no display available (" << SDL_GetError() << ")\n";
     return false;
   }
+  windowSize_ = std::make_unique<SdlWindow>(window_);
+  fit_ = std::make_unique<WindowFit>(*windowSize_);
   renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer_) {
@@ -129,6 +126,7 @@ void DesktopGame::Loop() {
   const double ticks = static_cast<double>(SDL_GetPerformanceFrequency());
   World& world = session_->GetWorld();
   while (HandleEvents()) {
+    SyncScreenSize();
     const Uint64 now = SDL_GetPerformanceCounter();
     world.Frame(static_cast<double>(now - last) / ticks);
     last = now;
@@ -150,10 +148,10 @@ bool DesktopGame::HandleEvents() {
         return false;
       case SDL_KEYDOWN:
         if (event.key.keysym.sym == SDLK_ESCAPE) return false;
-        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) ToggleFullScreen();
+        if (event.key.keysym.sym == SDLK_F11 && !event.key.repeat) fit_->ToggleFullScreen(Now());
         break;
       case SDL_WINDOWEVENT:
-        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize();
+        if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) fit_->SizeChanged(Now());
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.CancelAll(input);
         break;
       default:
@@ -163,17 +161,18 @@ bool DesktopGame::HandleEvents() {
   return true;
 }
 
-void DesktopGame::ToggleFullScreen() {
-  const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  SyncScreenSize();
+double DesktopGame::Now() const {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The screen the game lays itself out for is the window, in the units its events come in.
+// The screen the game lays itself out for is the window as it really is, in the units its events
+// come in; the window fit mends SDL's idea of it after a full-screen switch that did not happen.
 void DesktopGame::SyncScreenSize() {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  if (w > 0 && h > 0) session_->GetWorld().System<Screen>().SetSize(w, h);
+  const WindowSize size = fit_->Update(Now());
+  Screen& screen = session_->GetWorld().System<Screen>();
+  if (size.w > 0 && size.h > 0 && (size.w != screen.width || size.h != screen.height))
+    screen.SetSize(size.w, size.h);
 }
 
 void DesktopGame::PaceFrame(Uint64 frameStart) {

@@ -17,6 +17,8 @@
 #include "app/desktop/DesktopArgs.h"
 #include "app/desktop/DesktopInput.h"
 #include "app/desktop/DesktopLog.h"
+#include "app/desktop/SdlWindow.h"
+#include "app/desktop/WindowFit.h"
 
 namespace dh::app {
 
@@ -34,7 +36,7 @@ class DesktopGame {
   bool OpenWindow(std::ostream& err);
   void Loop();
   bool HandleEvents();  // false once the player quits
-  void ToggleFullScreen();
+  double Now() const;
   void SyncScreenSize();
   void PaceFrame(Uint64 frameStart);
 
@@ -48,6 +50,8 @@ class DesktopGame {
   std::unique_ptr<SoundOutput> sound_;
   std::unique_ptr<SoundPlayer> soundPlayer_;
   DesktopInput input_;
+  std::unique_ptr<SdlWindow> windowSize_;
+  std::unique_ptr<WindowFit> fit_;
 };
 
 }  // namespace dh::app

@@ -3,6 +3,9 @@
 #include <cstdlib>
 #include <ostream>
 #include <system_error>
+#include <vector>
+
+#include "engine/core/World.h"
 
 namespace dh::app {
 
@@ -24,6 +27,13 @@ bool DesktopLog::Open(const std::filesystem::path& file, bool makeFolder, std::s
   written_ = 0;
   full_ = false;
   return true;
+}
+
+void DesktopLog::Follow(World& world) {
+  world.GetLog().SetEcho([this](const std::string& line) { Line(line); });
+  world.Scenes().loadFailed.Subscribe([this](int, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) Problem(problem);
+  });
 }
 
 void DesktopLog::Line(const std::string& line) {

@@ -10,6 +10,10 @@
 #include <string>
 #include <unordered_set>
 
+namespace dh {
+class World;
+}
+
 namespace dh::app {
 
 class DesktopLog {
@@ -24,6 +28,10 @@ class DesktopLog {
   /// Starts the log file afresh at `file`; false with a sentence in `error` when it cannot be
   /// written (the game then plays on with no file). `makeFolder`: create its folder first.
   bool Open(const std::filesystem::path& file, bool makeFolder, std::string& error);
+
+  /// Takes every line of the world's log, and the problems of each scene that cannot load
+  /// (a problem each). The log must outlive the world.
+  void Follow(World& world);
 
   /// A line of the game's log: to the file only.
   void Line(const std::string& line);

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "tests/TempPath.h"
 
 namespace {
@@ -48,6 +50,40 @@ TEST_F(DesktopLogTest, GameLinesGoToTheFileAndEachProblemToTheTerminalOnce) {
       ReadFile(file),
       "Trolley call from ontouchended \nTrolley call from ontouchended \nTrolley call from ontouchended \n"
       "scenes/broken.json: not valid JSON (line 2, column 1)\n");
+}
+
+// A scene whose file has a problem, as a broken scene file reports it.
+class BrokenScene : public dh::CodeScene {
+ public:
+  BrokenScene() : dh::CodeScene("broken", [](dh::World&) {}) {}
+  std::vector<std::string> Prepare() override {
+    return {"scenes/shop.json: /objects/0: unknown component type"};
+  }
+};
+
+TEST_F(DesktopLogTest, AWorldsLinesGoToTheFileAndASceneThatCannotLoadToTheTerminalToo) {
+  DesktopLog log(terminal_);
+  std::string error;
+  const std::filesystem::path file = folder_ / "dollhouse.log";
+  ASSERT_TRUE(log.Open(file, true, error)) << error;
+  dh::World world(1);
+  log.Follow(world);
+  world.Scenes().SetBuild(
+      {std::make_shared<dh::CodeScene>("start", [](dh::World&) {}), std::make_shared<BrokenScene>()});
+  ASSERT_TRUE(world.Scenes().LoadNow(0).empty());
+  world.GetLog().Write("Doll_Controller Switch error !!");
+  for (int press = 0; press < 2; ++press) {  // the child presses the shop's button twice
+    world.Scenes().LoadScene(1);
+    world.Frame(1.0 / 60);
+  }
+  EXPECT_EQ(terminal_.str(),
+            "scenes/shop.json: /objects/0: unknown component type\n"
+            "(the game's whole log: " +
+                file.string() + ")\n");
+  EXPECT_EQ(ReadFile(file),
+            "Doll_Controller Switch error !!\n"
+            "scenes/shop.json: /objects/0: unknown component type\n"
+            "scenes/shop.json: /objects/0: unknown component type\n");
 }
 
 TEST_F(DesktopLogTest, StartsAfreshAndStopsWhenFull) {
