@@ -11,6 +11,7 @@
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Accessory.h"
 #include "game/props/Prop_Bottle.h"
+#include "game/props/Prop_Candy.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Costume.h"
@@ -18,7 +19,9 @@
 #include "game/props/Prop_Drink.h"
 #include "game/props/Prop_DrinkController.h"
 #include "game/props/Prop_Food.h"
+#include "game/props/Prop_Food_PizzaSlice.h"
 #include "game/props/Prop_Foot.h"
+#include "game/props/Prop_FryingPan.h"
 #include "game/props/Prop_GroceryBag.h"
 #include "game/props/Prop_GroceryBag_SCHOOL.h"
 #include "game/props/Prop_Hat.h"
@@ -27,10 +30,12 @@
 #include "game/props/Prop_Parent.h"
 #include "game/props/Prop_PizzaBox_Closed.h"
 #include "game/props/Prop_PizzaBox_Open.h"
+#include "game/props/Prop_Plate.h"
 #include "game/props/Prop_ShoppingBag.h"
 #include "game/props/Prop_Stackable.h"
 #include "game/props/Prop_ToiletPaper.h"
 #include "game/props/Prop_Toiletry.h"
+#include "game/props/Prop_Tray.h"
 #include "game/props/Shop_Bag.h"
 #include "game/props/Shop_Trolley.h"
 
@@ -54,6 +59,11 @@ void RegisterPropComponents(dh::ComponentRegistry& registry) {
   registry.Register<Prop_Drink>();
   registry.Register<Prop_DrinkController>();
   registry.Register<Prop_Food>();
+  registry.Register<Prop_Food_PizzaSlice>();
+  registry.Register<Prop_Candy>();
+  registry.Register<Prop_Tray>();
+  registry.Register<Prop_Plate>();
+  registry.Register<Prop_FryingPan>();
   registry.Register<Prop_Hat>();
   registry.Register<Prop_Container>();
   registry.Register<Prop_Controller>();

@@ -1,7 +1,6 @@
 #pragma once
 // What a prop calls on components it finds by type name: fixtures and location classes above the
-// props' floor, and prop kinds that are not built yet (stand-ins, which go once their class is).
-// A prop without the component skips the call.
+// props' floor. A prop without the component skips the call.
 #include <span>
 
 #include "game/core/Hook.h"
@@ -24,8 +23,8 @@ class OvenDish {
   virtual void RemoveDishFromOven() = 0;
 };
 
-/// A serving taken from a dish or box (a pizza slice, a dinner portion): the pick-up takes the
-/// portion out first and then lets its source check whether it is now empty.
+/// A serving taken from a dish (a dinner portion): the pick-up takes the portion out first and then
+/// lets its source check whether it is now empty.
 class PortionHandler {
  public:
   virtual ~PortionHandler() = default;
@@ -49,8 +48,8 @@ class PropReceiver {
   virtual void RemoveProp(dh::GameObject& prop) = 0;
 };
 
-/// A prop kind's reaction to being picked up (a candy or tray refilling its spot, a delivery box
-/// opening, ...). The prop's pick-up calls it on the component its kind flag or tag names.
+/// A location prop kind's reaction to being picked up (a Halloween candy, a stocking, ...). The
+/// prop's pick-up calls it on the component its kind flag names.
 class PropSelectHandler {
  public:
   virtual ~PropSelectHandler() = default;
@@ -95,10 +94,6 @@ inline constexpr NamedHook<FoodTrayHook> kFoodTray{"HOSPITAL_Tray"};
 inline constexpr NamedHook<dh::Component> kCamera{"Camera_Controller"};
 inline constexpr NamedHook<PaperHolder> kToiletRollHolder{"ENV_ToiletRollHolder"};
 inline constexpr NamedHook<PaperHolder> kKitchenRollHolder{"ENV_KitchenRollHolder"};
-// Prop kinds not built yet.
-inline constexpr NamedHook<PortionHandler> kPizzaSlice{"Prop_Food_PizzaSlice"};
-inline constexpr NamedHook<PropSelectHandler> kCandy{"Prop_Candy"};
-inline constexpr NamedHook<PropSelectHandler> kTray{"Prop_Tray"};
 }  // namespace prophook
 
 /// Every hook a prop looks up.
@@ -116,7 +111,4 @@ inline constexpr HookEntry kPropHooks[] = {
     HookRow(prophook::kCamera, "Component", HookState::kBuilt),
     HookRow(prophook::kToiletRollHolder, "PaperHolder", HookState::kBuilt),
     HookRow(prophook::kKitchenRollHolder, "PaperHolder", HookState::kBuilt),
-    HookRow(prophook::kPizzaSlice, "PortionHandler", HookState::kStandIn),
-    HookRow(prophook::kCandy, "PropSelectHandler", HookState::kStandIn),
-    HookRow(prophook::kTray, "PropSelectHandler", HookState::kStandIn),
 };

@@ -11,8 +11,11 @@
 #include "game/props/MACHINE_Container.h"
 #include "game/props/PropHooks.h"
 #include "game/props/Prop_Accessory.h"
+#include "game/props/Prop_Candy.h"
 #include "game/props/Prop_Container.h"
 #include "game/props/Prop_DeliveryBox.h"
+#include "game/props/Prop_Food_PizzaSlice.h"
+#include "game/props/Prop_FryingPan.h"
 #include "game/props/Prop_GroceryBag.h"
 #include "game/props/Prop_Hat.h"
 #include "game/props/Prop_KitchenPaper_Roll.h"
@@ -21,6 +24,7 @@
 #include "game/props/Prop_Stackable.h"
 #include "game/props/Prop_ToiletPaper.h"
 #include "game/props/Prop_Toiletry.h"
+#include "game/props/Prop_Tray.h"
 #include "game/props/Shop_Trolley.h"
 
 namespace {
@@ -46,21 +50,13 @@ struct SelectByFlag {
   SelectFunction select;
 };
 const SelectByFlag kSelectedByFlag[] = {
-    {&Prop_Controller::isCandy, &SelectHooked<prophook::kCandy>},
+    {&Prop_Controller::isCandy, &SelectKind<Prop_Candy>},
     {&Prop_Controller::isHalloweenCandy, &SelectHooked<prophook::kHalloweenCandy>},
     {&Prop_Controller::isHalloweenPotion, &SelectHooked<prophook::kHalloweenPotion>},
-    {&Prop_Controller::isTray, &SelectHooked<prophook::kTray>},
+    {&Prop_Controller::isTray, &SelectKind<Prop_Tray>},
     {&Prop_Controller::isToiletPaper, &SelectKind<Prop_ToiletPaper>},
     {&Prop_Controller::isKitchenPaper, &SelectKind<Prop_KitchenPaper_Sheet>},
     {&Prop_Controller::isInStocking, &SelectHooked<prophook::kStocking>},
-};
-struct PortionByFlag {
-  bool Prop_Controller::*flag;
-  NamedHook<PortionHandler> kind;
-};
-const PortionByFlag kPortions[] = {
-    {&Prop_Controller::isportion, prophook::kDinnerServing},
-    {&Prop_Controller::isSliceOfPizza, prophook::kPizzaSlice},
 };
 struct SelectByTag {
   std::string_view tag;
@@ -89,7 +85,8 @@ void Prop_Controller::OnTouchBegan() {
   if (propRotates) transform().SetRotation(rotationWhenSelected.z);
   if (isDish) CallHook(self, prophook::kDinnerDish, [](OvenDish& d) { d.RemoveDishFromOven(); });
   if (isportion) CallHook(self, prophook::kDinnerServing, [](PortionHandler& p) { p.SelectPortion(); });
-  if (isSliceOfPizza) CallHook(self, prophook::kPizzaSlice, [](PortionHandler& p) { p.SelectPortion(); });
+  if (isSliceOfPizza)
+    if (auto* slice = GetComponentInChildren<Prop_Food_PizzaSlice>()) slice->SelectPortion();
   isSelected = true;
   PlayOwnSound();
   LeavePresentSlot();
@@ -105,7 +102,7 @@ void Prop_Controller::OnTouchBegan() {
   if (auto* stack = GetComponentInChildren<Prop_Stackable>()) stack->UnStackProp();
   LeaveHolders();
   PickUpHat();
-  if (HasComponentNamed(self, "Prop_FryingPan")) TintPanSteam(SortingLayer::kSelected);
+  if (GetComponentInChildren<Prop_FryingPan>()) TintPanSteam(SortingLayer::kSelected);
   MakeKinematic();
   gameObject().SetParent(Props.Get());
   propIsOnLevel = world().Scenes().ActiveSceneIndex();
@@ -167,10 +164,21 @@ void Prop_Controller::PickUpKind() {
   }
   for (const auto& [flag, select] : kSelectedByFlag)
     if (this->*flag) select(self);
-  for (const auto& [flag, kind] : kPortions)
-    if (this->*flag) CallHook(self, kind, [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (isportion) CallHook(self, prophook::kDinnerServing, [](PortionHandler& p) { p.CheckIfLastPortion(); });
+  if (isSliceOfPizza)
+    if (auto* slice = GetComponentInChildren<Prop_Food_PizzaSlice>()) slice->CheckIfLastPortion();
   for (const auto& [kindTag, select] : kSelectedByTag)
     if (tag == kindTag) select(self);
+}
+
+void Prop_Controller::WaitAsNewCopy(std::string_view layer) {
+  isSelected = false;
+  transform().SetLocalScale(OriginalScale);
+  if (propRotates) transform().SetRotation(0);
+  if (!layer.empty())
+    SetSortingLayer(layer);
+  else if (SortingLayerName() == SortingLayer::kSelected)
+    SetSortingLayer(SortingLayer::kProps);
 }
 
 // ---------------------------------------------------------------- release
@@ -183,7 +191,7 @@ void Prop_Controller::OnTouchEnded() {
   SetSortingLayer(SortingLayer::kFloor20);
   transform().SetLocalScale(OriginalScale);
   RestoreCollisionBox();
-  if (HasComponentNamed(gameObject(), "Prop_FryingPan")) TintPanSteam(SortingLayer::kProps);
+  if (GetComponentInChildren<Prop_FryingPan>()) TintPanSteam(SortingLayer::kProps);
   ResolveDropTargets();
   ShowLookAfterRelease();
   if (overCD && !isChildedToDoll) StartRoutine(OnDroppedOverCD());

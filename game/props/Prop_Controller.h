@@ -173,6 +173,9 @@ class Prop_Controller : public dh::Component {
   bool TakenOrGone() const;
   /// Puts the prop into the paw `newParent`, or lets it fall when the paw refuses it.
   void ChildPropToPaw(dh::GameObject* newParent);
+  /// A copy made of a prop in the middle of its pick-up waits where the prop lay: not carried, at
+  /// its resting scale and turn, on `layer` (or, when none is given, on any layer but "Selected").
+  void WaitAsNewCopy(std::string_view layer = {});
 
   /// After a scene load: a trolley leaves its doll; a prop held by a doll (in a paw, or on a plate
   /// the doll carries) travels with it; any other prop is shown when it belongs to the new scene

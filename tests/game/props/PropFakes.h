@@ -30,7 +30,7 @@ class TestReceiver : public dh::Component, public PropReceiver {
 /// Stands in for the kind component named `type` that reacts to a pick-up.
 class TestSelectHook : public dh::Component, public PropSelectHandler {
  public:
-  std::string type = "Prop_Candy";
+  std::string type = "HALLOWEEN_Candy";
   int selects = 0;
 
   std::string_view TypeName() const override { return type; }

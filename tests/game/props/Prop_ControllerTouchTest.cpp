@@ -299,12 +299,12 @@ TEST_F(PropTouch, TheTrolleyLogsItsDetachingAndIsNotAskedOverTheDrawer) {
 TEST_F(PropTouch, KindHooksRunOnPickUpOnlyWhenTheirFlagIsSet) {
   Prop_Controller* prop = Prop({0, 0, -3});
   auto* candy = prop->gameObject().AddComponent<TestSelectHook>();
-  auto* tray = prop->gameObject().AddComponent<TestSelectHook>();
-  tray->type = "Prop_Tray";
-  prop->isCandy = true;
+  auto* stocking = prop->gameObject().AddComponent<TestSelectHook>();
+  stocking->type = "XMAS_Stocking";
+  prop->isHalloweenCandy = true;
   prop->OnTouchBegan();
   EXPECT_EQ(candy->selects, 1);
-  EXPECT_EQ(tray->selects, 0);
+  EXPECT_EQ(stocking->selects, 0);
 }
 
 }  // namespace
