@@ -1,11 +1,20 @@
 #include "tests/game/GameTestKit.h"
 
+#include "engine/media/AudioSource.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ContentFolder.h"
 #include "engine/scene/EngineComponents.h"
 #include "game/GameComponents.h"
 #include "game/input/Input_Controller.h"
+#include "game/props/PERSIST_PROPS.h"
+#include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Foot.h"
+#include "game/state/PERSISTENCE.h"
 
 namespace gametest {
 
@@ -37,44 +46,86 @@ dh::BoxCollider2D* AddTriggerBox(dh::GameObject& object, dh::Vec2 size) {
   return box;
 }
 
-dh::GameObject* AddTrigger(dh::World& world, const std::string& name, const std::string& tag, int layer,
-                           dh::Vec3 position, dh::Vec2 size) {
-  dh::GameObject* area = world.CreateObject(name);
-  area->tag = tag;
-  area->layer = layer;
-  area->transform.SetPosition(position);
-  AddTriggerBox(*area, size);
-  world.Awaken(area);
-  return area;
+void WakeAll(dh::World& world) {
+  std::vector<dh::GameObject*> roots;
+  for (const auto& object : world.Objects())
+    if (!object->IsLive() && !object->Parent()) roots.push_back(object.get());
+  world.Awaken(roots);
+  world.Frame();
 }
 
-dh::GameObject* AddFloor(dh::World& world, int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
-                         dh::Vec3 position, dh::Vec2 size, int layer, const std::string& tag) {
-  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(level));
-  floor->tag = tag;
-  floor->layer = layer;
-  floor->transform.SetPosition(position);
-  AddTriggerBox(*floor, size);
+PERSISTENCE* AddPlayState(dh::World& world, const PlayStateOptions& options) {
+  dh::GameObject* object = world.CreateObject("PlayState");
+  auto* state = object->AddComponent<PERSISTENCE>();
+  if (options.outfits) {
+    for (int i = 0; i < 3; ++i) {
+      const std::string n = std::to_string(i);
+      state->OutfitListForStandingOutfit.push_back(Picture("standing " + n));
+      state->OutfitListForSittingOutfit.push_back(Picture("sitting " + n));
+      state->OutfitListForStraightArm.push_back(Picture("straight sleeve " + n));
+      state->OutfitListForBentArm.push_back(Picture("bent sleeve " + n));
+      state->OutfitListForCapes.push_back(Picture("cape " + n));
+    }
+    state->showingFurBehindCostumes = {true, false, false};
+    state->wearingCapeWithCostume = {false, true, false};
+    state->wearingCastCostume = {false, false, true};
+  }
+  world.Awaken(object);
+  return state;
+}
+
+dh::GameObject* AddPropList(dh::World& world) {
+  dh::GameObject* list = world.CreateObject("Props");
+  list->AddComponent<PERSIST_PROPS>();
+  world.Awaken(list);
+  return list;
+}
+
+dh::GameObject* AddSurface(dh::World& world, const SurfaceOptions& options) {
+  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(options.level));
+  floor->tag = options.tag;
+  floor->layer = options.layer;
+  floor->transform.SetPosition(options.line);
+  dh::BoxCollider2D* box = AddTriggerBox(*floor, {options.width, options.above + options.below});
+  box->offset = {0, (options.above - options.below) / 2};
   auto* floorLevel = floor->AddComponent<ENV_FloorCollider>();
-  floorLevel->floorColliderLevel = level;
-  floorLevel->collidesWith = collidesWith;
+  floorLevel->floorColliderLevel = options.level;
+  floorLevel->collidesWith = options.carries;
   world.Awaken(floor);
   return floor;
 }
 
-dh::GameObject* AddDeepFloor(dh::World& world, int level, ENV_FloorCollider::FloorCollidesWith collidesWith,
-                             dh::Vec3 line, float width, float depth, int layer, const std::string& tag) {
-  dh::GameObject* floor = world.CreateObject("Floor" + std::to_string(level));
-  floor->tag = tag;
-  floor->layer = layer;
-  floor->transform.SetPosition(line);
-  constexpr float kAboveLine = 0.1f;
-  AddTriggerBox(*floor, {width, depth + kAboveLine})->offset = {0, (kAboveLine - depth) / 2};
-  auto* floorLevel = floor->AddComponent<ENV_FloorCollider>();
-  floorLevel->floorColliderLevel = level;
-  floorLevel->collidesWith = collidesWith;
-  world.Awaken(floor);
-  return floor;
+dh::GameObject* AddFixture(dh::World& world, const FixtureOptions& options) {
+  dh::GameObject* fixture = world.CreateObject(options.name, options.parent);
+  fixture->tag = options.tag;
+  fixture->layer = options.layer;
+  fixture->transform.SetPosition(options.position);
+  auto* box = fixture->AddComponent<dh::BoxCollider2D>();
+  box->size = options.size;
+  box->isTrigger = options.trigger;
+  if (options.awake) world.Awaken(fixture);
+  return fixture;
+}
+
+Prop_Controller* AddProp(dh::World& world, const PropOptions& options) {
+  dh::GameObject* o = world.CreateObject(options.name, options.parent);
+  o->tag = options.tag;
+  o->layer = Layer::kProp;
+  o->transform.SetPosition(options.position);
+  o->AddComponent<dh::BoxCollider2D>()->isTrigger = true;
+  o->AddComponent<dh::Rigidbody2D>()->isKinematic = true;
+  o->AddComponent<dh::SortingGroup>();
+  // A picture, so that the frame's draw list shows the prop.
+  o->AddComponent<dh::SpriteRenderer>()->sprite = std::make_shared<dh::Sprite>();
+  o->AddComponent<dh::AudioSource>()->clip = std::make_shared<dh::AudioClip>();
+  dh::GameObject* foot = world.CreateObject("Foot", o);
+  foot->transform.SetLocalPosition({0, -0.5f, 0});
+  AddTriggerBox(*foot, {0.8f, 0.1f});
+  foot->AddComponent<Prop_Foot>();
+  auto* prop = o->AddComponent<Prop_Controller>();
+  prop->floorOffset = 0.5f;
+  world.Awaken(o);
+  return prop;
 }
 
 void MemoryBuildTest::Play(const std::string& name,

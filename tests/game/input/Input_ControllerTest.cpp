@@ -107,13 +107,7 @@ class InputControllerTest : public testing::Test {
   }
 
   // Wakes what the test built and runs the first frame, as a scene load does.
-  void Start() {
-    std::vector<dh::GameObject*> roots;
-    for (const auto& object : world.Objects())
-      if (!object->IsLive() && !object->Parent()) roots.push_back(object.get());
-    world.Awaken(roots);
-    world.Frame();
-  }
+  void Start() { gametest::WakeAll(world); }
 
   dh::GameObject* Object(const std::string& name, int layer, dh::Vec3 position, dh::Vec2 size = {1, 1}) {
     dh::GameObject* object = world.CreateObject(name);

@@ -1,7 +1,7 @@
 #pragma once
-// A small scene for prop tests: the run-wide prop list, floors and shelves, props with their foot
-// sensor, and the fixtures props interact with (bins, toilets, doors, the drawer, screen edges).
-// Frames are 0.02 s long, so every frame runs exactly one physics step.
+// A small scene for prop tests: the run-wide prop list, and the kit's surfaces, props and fixtures
+// (tests/game/GameTestKit.h) with the fixtures props interact with (bins, toilets, doors). Frames are
+// 0.02 s long, so every frame runs exactly one physics step.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -28,9 +28,9 @@
 
 namespace props_test {
 
-using Carries = ENV_FloorCollider::FloorCollidesWith;
+using gametest::Carries;
 
-inline constexpr double kFrame = 0.02;
+inline constexpr double kFrame = gametest::kStep;
 
 /// A cupboard door whose state the test sets.
 class TestDoor : public dh::Component, public ClosableDoor {
@@ -57,43 +57,25 @@ class PropSceneTest : public ::testing::Test {
 
   void SetUp() override {
     world.System<dh::PhysicsWorld>();
-    propList = world.CreateObject("Props");
-    propList->AddComponent<PERSIST_PROPS>();
-    world.Awaken(propList);
+    propList = gametest::AddPropList(world);
   }
 
   /// A trigger box on `layer`, live at once.
   dh::GameObject* Area(const std::string& name, dh::Vec3 at, dh::Vec2 size, int layer = 0,
                        const std::string& tag = "Untagged") {
-    return gametest::AddTrigger(world, name, tag, layer, at, size);
+    return gametest::AddFixture(world, {name, at, size, tag, layer});
   }
 
   /// A landing surface 20 units wide whose floor line is `y`.
   dh::GameObject* Surface(int level, float y, Carries carries = Carries::Both, int layer = Layer::kFloor,
                           const std::string& tag = "Untagged") {
-    return gametest::AddFloor(world, level, carries, {0, y, 0}, {20, 0.2f}, layer, tag);
+    return gametest::AddSurface(
+        world, {.level = level, .line = {0, y, 0}, .carries = carries, .layer = layer, .tag = tag});
   }
 
-  /// A resting prop under the prop list: a 1 x 1 box, a body, a sorting group, a sound and a foot
-  /// sensor along its bottom edge. Its pivot rests 0.5 above the floor line.
+  /// The kit's resting prop (gametest::AddProp) under the prop list, started by one frame.
   Prop_Controller* Prop(dh::Vec3 at, const std::string& tag = "Untagged", const std::string& name = "Prop") {
-    dh::GameObject* o = world.CreateObject(name, propList);
-    o->tag = tag;
-    o->layer = Layer::kProp;
-    o->transform.SetPosition(at);
-    o->AddComponent<dh::BoxCollider2D>()->isTrigger = true;
-    o->AddComponent<dh::Rigidbody2D>()->isKinematic = true;
-    o->AddComponent<dh::SortingGroup>();
-    // A picture, so that the frame's draw list shows the prop.
-    o->AddComponent<dh::SpriteRenderer>()->sprite = std::make_shared<dh::Sprite>();
-    o->AddComponent<dh::AudioSource>()->clip = std::make_shared<dh::AudioClip>();
-    dh::GameObject* foot = world.CreateObject("Foot", o);
-    foot->transform.SetLocalPosition({0, -0.5f, 0});
-    gametest::AddTriggerBox(*foot, {0.8f, 0.1f});
-    foot->AddComponent<Prop_Foot>();
-    auto* prop = o->AddComponent<Prop_Controller>();
-    prop->floorOffset = 0.5f;
-    world.Awaken(o);
+    Prop_Controller* prop = gametest::AddProp(world, {at, tag, name, propList});
     world.Frame(kFrame);  // Start: the prop takes the prop list as its parent of reference
     return prop;
   }
@@ -122,10 +104,8 @@ class PropSceneTest : public ::testing::Test {
 
   /// A toilet: a tagged trigger with a sound and an effect, and no component of its own.
   dh::GameObject* Toilet(dh::Vec3 at) {
-    dh::GameObject* o = world.CreateObject("Toilet");
-    o->tag = std::string(Tag::kToilet);
-    o->transform.SetPosition(at);
-    o->AddComponent<dh::BoxCollider2D>()->isTrigger = true;
+    dh::GameObject* o = gametest::AddFixture(
+        world, {.name = "Toilet", .position = at, .tag = std::string(Tag::kToilet), .awake = false});
     o->AddComponent<dh::AudioSource>()->clip = std::make_shared<dh::AudioClip>();
     o->AddComponent<dh::ParticleSystem>();
     world.Awaken(o);
