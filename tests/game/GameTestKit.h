@@ -6,11 +6,11 @@
 // A scene for a test, in a few lines:
 //
 //   dh::World world;
-//   gametest::AddPropList(world);                        // props list themselves there
+//   dh::GameObject* props = gametest::AddPropList(world);
 //   gametest::AddSurface(world, {.level = 2, .line = {0, -3, 0}});
-//   Prop_Controller* cup = gametest::AddProp(world, {.position = {0, 2, -12}, .name = "Cup"});
+//   Prop_Controller* cup = gametest::AddProp(world, {.position = {0, 2, -12}, .parent = props});
 //   gametest::TestDoll doll = gametest::AddDoll(world, {.position = {3, 0, -11}});
-//   world.Frame(gametest::kStep);                        // starts them; one physics step
+//   world.Frame(gametest::kStep);  // starts them; every frame of kStep is one physics step
 //
 // Builders wake what they build unless they say otherwise; options left out take the values most
 // tests want. The area kits (dolls/DollTestScene.h, props/PropScene.h, fixtures/FixtureScene.h) hold a

@@ -201,9 +201,7 @@ TEST_F(PropCarryOverTest, ScenesOfOtherLocationsOnlyLetTrolleysGoAndMarkCarriedP
 }
 
 TEST_F(PropCarryOverTest, OnTheGroundFloorAShownPropFindsTheWashingMachineAndTheTrayItsFood) {
-  dh::GameObject* stateObject = world.CreateObject("PlayState");
-  auto* state = stateObject->AddComponent<PERSISTENCE>();
-  world.Awaken(stateObject);
+  PERSISTENCE* state = gametest::AddPlayState(world);
   dh::GameObject* machine = nullptr;
   builders_[1] = [&] {  // the new scene's machine stores itself in the play state when created
     machine = world.CreateObject("Washing machine");
@@ -287,9 +285,7 @@ TEST_F(PropCarryOverTest, ARegisteredPropIsListedLooseBelongsToTheSceneAndMayFal
 }
 
 TEST_F(PropCarryOverTest, RegisteringPrefersThePlayStatesPropsParent) {
-  dh::GameObject* stateObject = world.CreateObject("PlayState");
-  auto* state = stateObject->AddComponent<PERSISTENCE>();
-  world.Awaken(stateObject);
+  PERSISTENCE* state = gametest::AddPlayState(world);
   dh::GameObject* other = world.CreateObject("Other props parent");
   world.Awaken(other);
   state->PropsParent = other;

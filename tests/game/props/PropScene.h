@@ -17,6 +17,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/core/Vocabulary.h"
+#include "game/dolls/Doll_Controller.h"
 #include "game/dolls/ENV_FloorCollider.h"
 #include "game/props/ENV_Bin.h"
 #include "game/props/PERSIST_PROPS.h"
@@ -78,6 +79,18 @@ class PropSceneTest : public ::testing::Test {
     Prop_Controller* prop = gametest::AddProp(world, {at, tag, name, propList});
     world.Frame(kFrame);  // Start: the prop takes the prop list as its parent of reference
     return prop;
+  }
+
+  /// A loose doll ("Doll", on the dolls' layer) whose body, a 3 x 2.5 trigger "Doll body" tagged "Doll",
+  /// is centred on `bodyAt`.
+  Doll_Controller* LooseDoll(dh::Vec3 bodyAt) {
+    dh::GameObject* doll = world.CreateObject("Doll");
+    doll->layer = Layer::kDoll;
+    dh::GameObject* body = Area("Doll body", bodyAt, {3, 2.5f}, Layer::kDoll, std::string(Tag::kDoll));
+    body->SetParent(doll);
+    auto* status = doll->AddComponent<Doll_Controller>();
+    world.Awaken(doll);
+    return status;
   }
 
   /// A bin with its pictures, sounds, drop area and effect.

@@ -122,9 +122,7 @@ class DrumTest : public ContainerTest {
 
   void SetUp() override {
     ContainerTest::SetUp();
-    dh::GameObject* s = world.CreateObject("PlayState");
-    state = s->AddComponent<PERSISTENCE>();
-    world.Awaken(s);
+    state = gametest::AddPlayState(world);
     drum = Drum();
   }
 

@@ -13,13 +13,7 @@ class PropOverDoll : public PropSceneTest {
   Doll_Controller* DollOverUpperFloor() {
     Surface(1, 2);
     Surface(2, -2);
-    dh::GameObject* doll = world.CreateObject("Doll");
-    doll->layer = Layer::kDoll;
-    dh::GameObject* body = Area("Doll body", {0, 2.5f, 0}, {3, 2.5f}, Layer::kDoll, std::string(Tag::kDoll));
-    body->SetParent(doll);
-    auto* status = doll->AddComponent<Doll_Controller>();
-    world.Awaken(doll);
-    return status;
+    return LooseDoll({0, 2.5f, 0});
   }
 };
 

@@ -15,15 +15,7 @@ class PropInsideSurface : public PropSceneTest {
   }
 
   /// A loose doll whose body (tagged "Doll", 3 x 2.5) stands on the floor line `line`.
-  void DollStandingOn(float line) {
-    dh::GameObject* doll = world.CreateObject("Doll");
-    doll->layer = Layer::kDoll;
-    dh::GameObject* body =
-        Area("Doll body", {0, line + 1.25f, 0}, {3, 2.5f}, Layer::kDoll, std::string(Tag::kDoll));
-    body->SetParent(doll);
-    doll->AddComponent<Doll_Controller>();
-    world.Awaken(doll);
-  }
+  void DollStandingOn(float line) { LooseDoll({0, line + 1.25f, 0}); }
 
   void Release(Prop_Controller& prop) {
     if (!prop.isSelected) prop.OnTouchBegan();
