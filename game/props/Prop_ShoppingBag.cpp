@@ -34,7 +34,8 @@ void Prop_ShoppingBag::AddItemToBag(dh::GameObject* newProp) {
 }
 
 // The copies join the prop list at once, so that they belong to this scene and are hidden in the
-// others like every other created prop.
+// others like every other created prop, and they fall from the bag's mouth to settle where they
+// land, like what a box lets out.
 void Prop_ShoppingBag::RemoveItemsFromBag() {
   const dh::Vec3 at = transform().Position();
   for (auto field : kItemFields) {
@@ -42,7 +43,7 @@ void Prop_ShoppingBag::RemoveItemsFromBag() {
     if (!item) continue;
     dh::GameObject* copy = world().Instantiate(*item, at, 0);
     copy->SetActive(true);
-    PERSIST_PROPS::Register(*copy);
+    PERSIST_PROPS::Register(*copy, true, true);
   }
   gameObject().SetActive(false);
 }

@@ -15,7 +15,7 @@ class Prop_ShoppingBag : public dh::Component {
 
   /// Puts `newProp` in the next free place; a sixth item is refused with a log line.
   void AddItemToBag(dh::GameObject* newProp);
-  /// Makes a copy of every item at the bag, each a listed loose prop of this scene, and hides the
-  /// bag.
+  /// Makes a copy of every item at the bag, each a listed loose prop of this scene falling to
+  /// settle, and hides the bag.
   void RemoveItemsFromBag();
 };

@@ -88,6 +88,14 @@ TEST_F(MainBuildTest, TheDollListHasOneDollForEverySlotOfEveryTab) {
   EXPECT_EQ(world.FindObjectsOfType<Doll_Controller>(true).size(), 36u);
 }
 
+// Whether an object between `object` and `holder` is switched off: the templates a prop copies
+// from (what a shopping bag lets out) wait there.
+bool UnderInactive(const dh::GameObject& object, const dh::GameObject& holder) {
+  for (const dh::GameObject* o = object.Parent(); o && o != &holder; o = o->Parent())
+    if (!o->ActiveSelf()) return true;
+  return false;
+}
+
 // The run-wide prop list holds the props of the mall's floors and the house, grouped by scene: each
 // is listed once, belongs to its group's scene, and is shown only on the scene the run starts with
 // (the ground floor); the others wait hidden (no size, no contacts) until their scene shows them.
@@ -108,6 +116,7 @@ TEST_F(MainBuildTest, TheRunWidePropListHoldsEveryPropOfItsScenesOnce) {
     dh::GameObject* holder = ids.Find("Props/" + group);
     ASSERT_NE(holder, nullptr) << group;
     for (auto* prop : holder->GetComponentsInChildren<Prop_Controller>(true)) {
+      if (UnderInactive(prop->gameObject(), *holder)) continue;  // what a prop copies from, not a prop
       ++props;
       std::string path = ids.PathOf(prop->gameObject());
       EXPECT_TRUE(listed.contains(&prop->gameObject())) << path << " is not in the prop list";

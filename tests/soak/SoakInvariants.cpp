@@ -26,6 +26,12 @@
 #include "game/input/Input_Controller.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_DeliveryBox.h"
+#include "game/props/Prop_GroceryBag.h"
+#include "game/props/Prop_KitchenPaper_Roll.h"
+#include "game/props/Prop_PizzaBox_Closed.h"
+#include "game/props/Prop_ShoppingBag.h"
+#include "game/props/Prop_Toiletry.h"
 #include "game/state/PERSISTENCE.h"
 #include "game/ui/Character_Drawer.h"
 #include "game/ui/UI_CharacterDrawer_Slot.h"
@@ -310,6 +316,21 @@ bool SoakInvariants::OverDisposer(const dh::GameObject& prop) const {
   return false;
 }
 
+// Props that play itself switches off: a tapped shopping bag once its items are out, a box or bag
+// from the door once it has let out what it held, a spare roll let go over the empty holder it
+// refills. (A school bag is a grocery bag.)
+static bool GoesByDesign(const dh::GameObject& prop) {
+  if (prop.GetComponentInChildren<Prop_ShoppingBag>(true)) return true;
+  if (const auto* box = prop.GetComponentInChildren<Prop_DeliveryBox>(true)) return bool(box->newGift);
+  if (const auto* bag = prop.GetComponentInChildren<Prop_GroceryBag>(true)) return bool(bag->newGift01);
+  if (const auto* box = prop.GetComponentInChildren<Prop_PizzaBox_Closed>(true)) return box->isOpened;
+  if (const auto* roll = prop.GetComponentInChildren<Prop_KitchenPaper_Roll>(true))
+    return roll->isOverEmptyKitchenRollHolder;
+  if (const auto* roll = prop.GetComponentInChildren<Prop_Toiletry>(true))
+    return roll->isOverEmptyToiletRollHolder;
+  return false;
+}
+
 int SoakInvariants::EatingEvents() const {
   int n = 0;
   for (const auto& e : world_.GetAnalytics().Memory().Events())
@@ -347,7 +368,7 @@ std::string SoakInvariants::CheckProps() {
     anyHeld = anyHeld || held;
     reach_.propsSwitchedOff += switchedOff;
     seen.overDisposer = (held || switchedOff) && OverDisposer(*prop);
-    if (switchedOff && !seen.overDisposer && !before->overDisposer && !ateThisFrame)
+    if (switchedOff && !seen.overDisposer && !before->overDisposer && !ateThisFrame && !GoesByDesign(*prop))
       return which + " (" + NameOf(*prop) + ") was switched off away from any bin, toilet or face, at " +
              Describe(prop->transform.Position());
   }

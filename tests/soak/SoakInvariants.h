@@ -4,7 +4,8 @@
 //    else active and inside the scenes played so far;
 //  - every prop of the prop list exists (a prop left behind with the scene it belonged to is
 //    allowed to go with it), and a listed prop is switched off only over a bin, a toilet or a
-//    doll's face (eating);
+//    doll's face (eating), or as packaging that has let out what it held, or as a spare roll going
+//    into the empty holder it refills;
 //  - every seat and bed marked taken holds exactly one doll of the list that sits on it or lies in
 //    it, no doll is named by two, and each bed agrees with its record in the play state;
 //  - no object has a position, rotation or scale that is not a finite number, or lies absurdly far;

@@ -110,6 +110,7 @@ TEST_F(ShoppingBagTest, ATapLetsEveryItemOutAtTheBagAsListedPropsAndTheBagGoes) 
     EXPECT_EQ(copy.Parent(), propList);
     EXPECT_EQ(copy.transform.Position(), dh::Vec3(3, 1, -2));
     EXPECT_FLOAT_EQ(copy.transform.Rotation(), 0);
+    EXPECT_FALSE(Kinematic(*copy.GetComponent<Prop_Controller>())) << "it falls to settle where it lands";
   }
   EXPECT_FALSE(bagObject->ActiveSelf());
 }
