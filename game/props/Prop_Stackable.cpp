@@ -69,11 +69,14 @@ void Prop_Stackable::DropWhatLiesOnTop() {
     if (part != this && part->isStacked && PartOf(part->otherPropGO.Get()) == this) part->FallOff();
 }
 
+// The prop below may already have grown in the finger that picks it up; what falls off keeps its
+// own size, not the size it had as part of that prop.
 void Prop_Stackable::FallOff() {
   Prop_Controller* prop = myPropController.Get();
   UnStackProp();
   if (!prop) return;
   prop->gameObject().SetParent(prop->Props.Get());
+  prop->transform().SetLocalScale(prop->OriginalScale);
   prop->hasBeenReleased = true;
   if (prop->myRigidbody2D) prop->myRigidbody2D->SetKinematic(false);
 }

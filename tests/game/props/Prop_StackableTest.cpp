@@ -52,11 +52,14 @@ TEST_F(StackTest, TakingTheBottomPropLetsThePropsOnItFall) {
   Prop_Stackable* under = Part(*bottom, true, false);
   Prop_Stackable* over = Part(*top, false, true);
   Stack(*over, *under);
+  bottom->scalesWhenSelected = true;
+  bottom->scaleTo = 1.1f;
   bottom->OnTouchBegan();
   EXPECT_FALSE(over->isStacked);
   EXPECT_FALSE(under->hasStackedProp);
   EXPECT_EQ(top->gameObject().Parent(), propList);
   EXPECT_FALSE(Kinematic(*top)) << "it falls to settle where it lands";
+  EXPECT_EQ(top->transform().LocalScale(), top->OriginalScale) << "it does not grow with the prop picked up";
   EXPECT_TRUE(top->hasBeenReleased);
   bottom->transform().SetPosition({5, 0, -3});
   EXPECT_FLOAT_EQ(At(*top).x, 0) << "it no longer travels with the bottom prop";
