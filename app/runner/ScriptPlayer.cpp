@@ -8,6 +8,7 @@
 #include "engine/scene/ObjectIds.h"
 #include "engine/scene/SceneFile.h"
 #include "engine/ui/Button.h"
+#include "game/ui/UI_SceneChange.h"
 
 namespace dh::app {
 
@@ -221,9 +222,15 @@ bool ScriptPlayer::Press(const ScriptStep& step) {
 
 bool ScriptPlayer::Scene(const ScriptStep& step) {
   if (!SceneLoads(step)) return false;
-  session_.GetWorld().Scenes().LoadScene(step.scene);
+  LoadAsTheGameDoes(step.scene);
   Frames(1);
   return true;
+}
+
+// Every load the game makes closes the drawer and lets go of the fingers' dolls and props first;
+// a script's load does the same, so that it plays only what a child can bring about.
+void ScriptPlayer::LoadAsTheGameDoes(int buildIndex) {
+  UI_SceneChange::LoadBuildIndex(session_.GetWorld(), buildIndex);
 }
 
 bool ScriptPlayer::SceneLoads(const ScriptStep& step) {
@@ -256,7 +263,7 @@ bool ScriptPlayer::Together(const ScriptStep& step) {
     if (part.kind == K::Move) frames = std::max(frames, part.frames);
   }
   for (const ScriptStep& part : step.together)
-    if (part.kind == K::Scene) session_.GetWorld().Scenes().LoadScene(part.scene);
+    if (part.kind == K::Scene) LoadAsTheGameDoes(part.scene);
   std::map<int, Vec2> from = fingers_;
   Input& input = session_.GetWorld().System<Input>();
   for (int frame = 1; frame <= frames; ++frame) {

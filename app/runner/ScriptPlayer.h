@@ -55,6 +55,7 @@ class ScriptPlayer {
   bool Scene(const ScriptStep& step);
   /// Whether the scene of the step can be loaded; says why not when it cannot.
   bool SceneLoads(const ScriptStep& step);
+  void LoadAsTheGameDoes(int buildIndex);
   bool Expect(const ScriptStep& step);
   bool Together(const ScriptStep& step);
   std::optional<Vec2> ScreenPointOf(const ScriptStep& step);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::string_view kFirstTabName = "Tab (1)";  // only its dolls show in their slots after a park
 constexpr float kDrawerScale = 0.8f;
 // Depth keeps scale 1: a depth scale of 0 would put the doll's parts at its own depth, and a touch
 // would pick a part instead of the doll.
@@ -31,8 +30,10 @@ void Doll_Controller::DollInCDOnSceneChange() {
   HoldStill();
   SetSortingLayerName(std::string(SortingLayer::kCharacterDrawer));
   if (!isShopDoll) {
-    const dh::GameObject* tab = myCharacterDrawerTab.Get();
-    DollHiddenInCD(!tab || tab->name != kFirstTabName);
+    // Shown exactly when its tab is the one shown, as a tab change would leave it. The drawer may
+    // have been closed on another tab than the first (closing keeps the tab), and a doll of the
+    // first tab shown then would lie over the doll that tab shows in the same slot.
+    DollHiddenInCD(!myCDSlotActive);
     if (dh::GameObject* slot = myCharacterDrawerSlot.Get()) {
       gameObject().SetParent(slot, true);
       transform().SetLocalScale({kDrawerScale, kDrawerScale, kDepthScale});

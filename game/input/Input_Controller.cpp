@@ -174,7 +174,12 @@ void Input_Controller::DragHeldObject(const dh::Touch& touch, dh::GameObject& he
   const int finger = touch.fingerId;
   const dh::Vec3 p = TouchPos(touch) - TouchOffset[finger];
   if (held.layer == Layer::kDoll) {
-    const Doll_Controller* doll = held.GetComponent<Doll_Controller>();
+    Doll_Controller* doll = held.GetComponent<Doll_Controller>();
+    // Another finger on the same doll let it go (or this slot outlived a canceled touch, and the
+    // doll was picked and let go since): the doll thinks itself free and may be flying home or
+    // sitting down. This finger still carries it, so it takes the doll over as a new touch would;
+    // else the doll would be dragged about while it rests in its drawer slot or keeps a seat.
+    if (doll && !doll->isSelected) doll->OnTouchBegan();
     yScreenMin = doll && doll->IsPushingTrolley() ? kLowestDragYPushingTrolley : kLowestDragY;
   } else {
     yScreenMin = kLowestDragY;

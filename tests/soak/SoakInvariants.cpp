@@ -196,6 +196,18 @@ bool SoakInvariants::InsideScenes(const dh::GameObject& object) const {
          p.y >= scenes_.min.y - kSceneMargin && p.y <= scenes_.max.y + kSceneMargin;
 }
 
+namespace {
+
+// Lying in its own drawer slot, put there by a finger or parked by a load; CheckDrawer holds it to
+// its place there. A doll only marked for the drawer (one the drawer pushed back out keeps isInCD,
+// one touching its drop area overCharacterDrawer) is loose and answers to every other check.
+bool InItsSlot(const Doll_Controller& doll) {
+  const dh::GameObject* slot = doll.myCharacterDrawerSlot.Get();
+  return slot && doll.gameObject().Parent() == slot;
+}
+
+}  // namespace
+
 std::string SoakInvariants::CheckDolls() {
   PERSIST_DOLLS* list = PERSIST_DOLLS::instance->Get();
   if (!list) return sawDollList_ ? "the doll list is gone" : "";
@@ -208,7 +220,7 @@ std::string SoakInvariants::CheckDolls() {
     const Doll_Controller* c = doll->GetComponent<Doll_Controller>();
     if (!c) return which + " (" + NameOf(*doll) + ") has no Doll_Controller";
     anyHeld = anyHeld || c->isSelected;
-    if (c->isSelected || c->OnChair || c->OnBed || c->inCar || c->isInCD || c->overCharacterDrawer) continue;
+    if (c->isSelected || c->OnChair || c->OnBed || c->inCar || InItsSlot(*c)) continue;
     if (!doll->ActiveInHierarchy())
       return which + " (" + NameOf(*doll) +
              ") is switched off but not held, seated, in bed, in a car or in the drawer";

@@ -1,7 +1,8 @@
 #pragma once
 // What must hold after every frame of play, whatever the fingers did:
-//  - every doll of the doll list exists and is held, seated, in a bed, in a car, in the drawer, or
-//    else active and inside the scenes played so far;
+//  - every doll of the doll list exists and is held, seated, in a bed, in a car, lying in its own
+//    drawer slot, or else active and inside the scenes played so far (a doll only marked for the
+//    drawer, as one pushed back out of it, counts as loose);
 //  - every prop of the prop list exists (a prop left behind with the scene it belonged to is
 //    allowed to go with it), and a listed prop is switched off only over a bin, a toilet or a
 //    doll's face (eating), or as packaging that has let out what it held, or as a spare roll going

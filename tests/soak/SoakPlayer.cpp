@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/SceneChangeGate.h"
+#include "game/ui/UI_SceneChange.h"
 
 namespace soak {
 
@@ -164,7 +165,10 @@ void SoakPlayer::MaybeChangeScene() {
   // A platform load never overtakes a change on its way: the game asks for every load itself.
   if (scenes_.empty() || SceneChangeGate::Busy(world_) || !Chance(kSceneChange)) return;
   sceneAsked_ = scenes_[Below(static_cast<int>(scenes_.size()))];
-  world_.Scenes().LoadScene(*sceneAsked_);
+  // As every load of the game itself comes: the drawer closed and the fingers let go first. A bare
+  // load with the drawer open would park dolls of tab 1 in view over the dolls of the tab shown,
+  // which no child can bring about.
+  UI_SceneChange::LoadBuildIndex(world_, *sceneAsked_);
 }
 
 SoakPlayer::Kind SoakPlayer::AnyKind() {

@@ -106,9 +106,11 @@ class DollCarryOverTest : public ::testing::Test {
 
 TEST_F(DollCarryOverTest, ADollOfTheGroundFloorIsParkedUpstairsAndBackAtItsSpotWithItsLayer) {
   TestDoll t = ListedDoll(1);
+  t.doll->myCDSlotActive = true;
   Load(2);
   EXPECT_TRUE(Parked(t));
-  EXPECT_EQ(t.Position(), dh::Vec3(kSlotAt.x, kSlotAt.y - 1.4f, -35)) << "shown in its slot: it is of tab 1";
+  EXPECT_EQ(t.Position(), dh::Vec3(kSlotAt.x, kSlotAt.y - 1.4f, -35))
+      << "shown in its slot: its tab is the one shown";
   EXPECT_TRUE(t.body->isKinematic);
   ASSERT_EQ(t.slot->calls.size(), 1u);
   EXPECT_TRUE(t.slot->calls[0].occupied);
@@ -120,11 +122,25 @@ TEST_F(DollCarryOverTest, ADollOfTheGroundFloorIsParkedUpstairsAndBackAtItsSpotW
   EXPECT_FALSE(t.slot->calls[1].occupied) << "a restored doll reports its slot free";
 }
 
-TEST_F(DollCarryOverTest, ADollOfAnotherTabIsParkedOutOfSightBelowItsSlot) {
-  TestDoll t = ListedDoll(1, "Tab (3)");
-  Load(3);
-  EXPECT_TRUE(Parked(t));
-  EXPECT_EQ(t.Position(), dh::Vec3(kSlotAt.x, kSlotAt.y - 13, -35));
+// A park leaves the doll as a tab change would: in view exactly when its tab is the one shown.
+// The drawer keeps the tab it was closed on, so a doll of tab 1 parked while tab 4 is the one
+// shown must not lie in view over tab 4's doll of the same slot.
+TEST_F(DollCarryOverTest, ADollIsParkedInViewOnlyWhenItsTabIsTheOneShown) {
+  struct Case {
+    const char* tab;
+    bool tabShown;
+    float belowSlot;
+  };
+  for (const Case& c : {Case{"Tab (1)", true, 1.4f}, Case{"Tab (1)", false, 13}, Case{"Tab (3)", true, 1.4f},
+                        Case{"Tab (3)", false, 13}}) {
+    TestDoll t = ListedDoll(1, c.tab);
+    t.doll->myCDSlotActive = c.tabShown;
+    Load(3);
+    EXPECT_TRUE(Parked(t)) << c.tab;
+    EXPECT_EQ(t.Position(), dh::Vec3(kSlotAt.x, kSlotAt.y - c.belowSlot, -35))
+        << c.tab << " shown " << c.tabShown;
+    Load(1);
+  }
 }
 
 TEST_F(DollCarryOverTest, ADollThePlayerPutInTheDrawerStaysThereWhenItsOwnFloorLoads) {

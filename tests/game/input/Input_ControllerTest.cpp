@@ -199,6 +199,41 @@ TEST_F(InputControllerTest, DollKeepsThePointAtWhichItWasGrasped) {
   ExpectNear(PositionOf(*doll), {3.5f, 1.5f, -3});
 }
 
+// Two fingers on one doll: when one lifts, the doll is let go (it may start flying home or sit
+// down), and the finger still on it takes it over in that frame, so that the doll is never
+// dragged about while it believes itself free. A canceled finger's kept slot does the same.
+TEST_F(InputControllerTest, AFingerStillOnADollAnotherLetGoTakesItOver) {
+  Doll_Controller* doll = Doll({0, 0, 0});
+  Start();
+  fingers.Down(0, {0, 0});
+  Frame();
+  fingers.Down(1, {0.5f, 0.5f});
+  Frame();
+  fingers.Up(0);
+  Frame();
+  EXPECT_TRUE(doll->isSelected) << "let go by finger 0 and taken over by finger 1";
+
+  fingers.Move(1, {3, 1});
+  Frame();
+  EXPECT_TRUE(doll->isSelected);
+  ExpectNear(PositionOf(*doll), {2.5f, 0.5f, -3});
+
+  fingers.Input().FingerCancel(1);
+  Frame();
+  doll->OnTouchBegan();  // another finger picks it and lets it go meanwhile
+  doll->OnTouchEnded();
+  log.Sync();
+  fingers.Down(1, {8, 2});  // on nothing: the canceled slot still holds the doll
+  Frame();
+  fingers.Move(1, {7, 2});
+  Frame();
+  EXPECT_TRUE(doll->isSelected) << "taken over by the kept slot's next move";
+  fingers.Up(1);
+  Frame();
+  EXPECT_FALSE(doll->isSelected);
+  EXPECT_EQ(calls.back(), "doll ended");
+}
+
 TEST_F(InputControllerTest, CarriedObjectStaysInTheDragArea) {
   Prop_Controller* prop = Prop({0, 0, 0});
   Start();

@@ -85,6 +85,13 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
          w.doll->transform.SetPosition({200, -1.1f, -11});
        },
        "is loose outside every scene played"},
+      {"doll marked for the drawer, loose far below",
+       [](SmallWorld& w) {
+         auto* c = w.doll->GetComponent<Doll_Controller>();
+         c->isInCD = c->overCharacterDrawer = true;  // as a doll the drawer pushed back out
+         w.doll->transform.SetPosition({-3, -40, -11});
+       },
+       "is loose outside every scene played"},
       {"doll switched off", [](SmallWorld& w) { w.doll->SetActive(false); },
        "is switched off but not held, seated, in bed, in a car or in the drawer"},
       {"prop destroyed", [](SmallWorld& w) { w.world.Destroy(w.prop); },
@@ -110,6 +117,19 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
     const std::string broken = w.Frame();
     EXPECT_NE(broken.find(c.expected), std::string::npos) << broken;
   }
+}
+
+// Hidden below its slot, a doll at home lies out of every view; the drawer checks hold it there.
+TEST(SoakInvariants, ADollLyingInItsOwnSlotMayRestOutOfSight) {
+  SmallWorld w;
+  ASSERT_EQ(w.Frame(), "");
+  dh::GameObject* slot = w.world.CreateObject("Slot");
+  slot->transform.SetPosition({-3, -27, 0});
+  w.world.Awaken(slot);
+  w.doll->GetComponent<Doll_Controller>()->myCharacterDrawerSlot = slot;
+  w.doll->SetParent(slot, false);
+  w.doll->transform.SetLocalPosition({0, -13, -35});
+  EXPECT_EQ(w.Frame(), "");
 }
 
 TEST(SoakInvariants, PropSwitchedOffOverTheBinIsThrownAway) {
