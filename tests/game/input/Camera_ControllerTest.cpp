@@ -15,17 +15,11 @@
 #include "game/input/Input_Controller.h"
 #include "game/props/Prop_Controller.h"
 #include "tests/game/GameTestKit.h"
+#include "tests/game/input/InputHookFakes.h"
 
 namespace {
 
-/// Stands in for the drawer's tabs: counts how often the camera toggles them.
-class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
-  GAMETEST_HOOK_DOUBLE(DrawerTabsSpy, inputhook::kCharacterDrawer)
-  int toggles = 0;
-  int closes = 0;
-  void ActivateCharacterDrawer() override { ++toggles; }
-  void CloseCharacterDrawer() override { ++closes; }
-};
+using inputtest::DrawerTabsSpy;
 
 constexpr dh::Vec3 kElevators{11, 0, -100}, kRedCar{12, 0, -100}, kYellowCar{13, 0, -100};
 constexpr dh::Vec3 kScene02{21, 0, -100}, kSplash{31, 0, -100}, kCar{32, 0, -100}, kScene04{41, 0, -100};

@@ -21,6 +21,7 @@
 #include "game/ui/UI_SceneChange.h"
 #include "game/ui/UI_SceneChange_School.h"
 #include "tests/game/GameTestKit.h"
+#include "tests/game/input/InputHookFakes.h"
 
 namespace {
 
@@ -42,13 +43,7 @@ class SceneOf : public dh::CodeScene {
 };
 constexpr double kFrame = 1.0 / 60;
 
-class DrawerTabsSpy : public dh::Component, public CharacterDrawerToggle {
-  GAMETEST_HOOK_DOUBLE(DrawerTabsSpy, inputhook::kCharacterDrawer)
-  int toggles = 0;
-  int closes = 0;
-  void ActivateCharacterDrawer() override { ++toggles; }
-  void CloseCharacterDrawer() override { ++closes; }
-};
+using inputtest::DrawerTabsSpy;
 
 // Every scene but the start scene has a scene-change button (a staircase to scene 2) and a touch
 // router; the run-wide objects (camera with its drawer, play state with the interface) come first.
