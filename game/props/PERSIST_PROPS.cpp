@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Food_PizzaSlice.h"
 #include "game/state/PERSISTENCE.h"
 
 namespace {
@@ -84,6 +85,12 @@ void PERSIST_PROPS::RestoreListedProps() {
       if (Prop_Controller* controller = prop->GetComponent<Prop_Controller>()) controller->SAMURAIkitty();
 }
 
+// A slice waiting in its pizza box is part of the box; it joins the list when it is taken.
+bool PERSIST_PROPS::WaitsInItsPizzaBox(const dh::GameObject& prop) {
+  const auto* slice = prop.GetComponent<Prop_Food_PizzaSlice>();
+  return slice && slice->inPizzaBox && prop.Parent() && prop.Parent() == slice->PizzaBox.Get();
+}
+
 // A prop that outlived the scene it belonged to (a bonus-level prop carried out in a paw) would
 // keep a parent of reference that is gone, and no pass would ever show or hide it: it takes this
 // list as its parent of reference and joins the list.
@@ -95,6 +102,7 @@ void PERSIST_PROPS::AdoptOrphanedProps() {
     dh::GameObject& object = prop->gameObject();
     if (prop->Props || !object.KeptAcrossLoads()) continue;
     prop->Props = &gameObject();
+    if (WaitsInItsPizzaBox(object)) continue;
     if (!listed.count(&object)) allProps.emplace_back(&object);
   }
 }

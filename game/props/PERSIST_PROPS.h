@@ -38,6 +38,7 @@ class PERSIST_PROPS : public dh::Component {
   void OnSceneLoaded(int buildIndex);
   void RestoreListedProps();
   void AdoptOrphanedProps();
+  static bool WaitsInItsPizzaBox(const dh::GameObject& prop);
 
   dh::SubscriptionId sceneLoadedSubscription_ = 0;
   bool subscribed_ = false;

@@ -237,8 +237,12 @@ void Prop_Controller::ApplyDeferredChanges() {
 
 void Prop_Controller::StepBack(uint64_t steps) {
   FrontOrder::StepBackOrder(mySortingGroup.Get(), myOrderInLayer.Raw(), steps);
-  // Props in a container or on a plate keep their depth inside what holds them.
+  // Props in a container or on a plate keep their depth inside what holds them, and so does a prop
+  // lying in another prop (a slice in its pizza box): it steps back with that prop, and stepping it
+  // back on its own as well would soon pass it behind the prop it lies in, out of a finger's reach.
   if (inContainer.Raw() || onPlate.Raw()) return;
+  if (const dh::GameObject* parent = gameObject().Parent(); parent && parent->GetComponent<Prop_Controller>())
+    return;
   FrontOrder::StepBackDepth(transform(), FloorLayer.Raw(), steps);
 }
 

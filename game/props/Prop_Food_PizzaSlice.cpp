@@ -61,12 +61,14 @@ void Prop_Food_PizzaSlice::SelectPortion() {
   if (auto* prop = GetComponent<Prop_Controller>()) prop->boolFlag = false;
 }
 
-// The copy is made before this slice is marked as carried, so it lies at rest in the box's slot,
-// still hidden (the box's picture shows the slices it holds).
+// The copy is made before this slice is marked as carried, so it lies at rest, still hidden (the
+// box's picture shows the slices it holds). It takes the slot this slice lay in, which the box's
+// author sets a little in front of the box so that a touch on the pizza takes a slice.
 void Prop_Food_PizzaSlice::ReplacePortion(dh::GameObject& box) {
   const dh::Vec3 at = transform().Position();
+  const dh::Vec3 slot = gameObject().Parent() == &box ? transform().LocalPosition() : dh::Vec3{};
   dh::GameObject& copy = *world().Instantiate(gameObject(), {at.x, at.y, kReplacementDepth}, 0, &box);
-  copy.transform.SetLocalPosition({0, 0, 0});
+  copy.transform.SetLocalPosition(slot);
   if (auto* prop = copy.GetComponent<Prop_Controller>()) prop->cupboardCount = 0;
   clonedPortion = &copy;
 }

@@ -20,6 +20,8 @@
 #include "game/dolls/PERSIST_DOLLS.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_Controller.h"
+#include "game/props/Prop_Food_PizzaSlice.h"
+#include "game/props/Prop_PizzaBox_Open.h"
 #include "game/props/Shop_Trolley.h"
 
 namespace {
@@ -117,8 +119,17 @@ TEST_F(MainBuildTest, TheRunWidePropListHoldsEveryPropOfItsScenesOnce) {
     ASSERT_NE(holder, nullptr) << group;
     for (auto* prop : holder->GetComponentsInChildren<Prop_Controller>(true)) {
       if (UnderInactive(prop->gameObject(), *holder)) continue;  // what a prop copies from, not a prop
-      ++props;
       std::string path = ids.PathOf(prop->gameObject());
+      // A slice waiting in its pizza box is part of the box until it is taken; then it joins the list.
+      if (const dh::GameObject* parent = prop->gameObject().Parent();
+          parent && parent->GetComponent<Prop_Controller>()) {
+        auto* slice = prop->GetComponent<Prop_Food_PizzaSlice>();
+        EXPECT_TRUE(slice && slice->inPizzaBox && parent->GetComponent<Prop_PizzaBox_Open>())
+            << path << " lies in another prop without waiting in its pizza box";
+        EXPECT_FALSE(listed.contains(&prop->gameObject())) << path << " is listed while it waits in its box";
+        continue;
+      }
+      ++props;
       EXPECT_TRUE(listed.contains(&prop->gameObject())) << path << " is not in the prop list";
       EXPECT_EQ(prop->propIsOnLevel, scene) << path;
       float shown = scene == 1 ? 1.0f : 0.0f;

@@ -9,6 +9,8 @@
 #include "PropScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/dolls/Doll_Controller.h"
+#include "game/props/Prop_Food_PizzaSlice.h"
+#include "game/props/Prop_PizzaBox_Open.h"
 #include "game/props/Shop_Trolley.h"
 
 namespace props_test {
@@ -258,6 +260,22 @@ TEST_F(PropCarryOverTest, APropWhoseParentOfReferenceWentWithItsSceneJoinsTheLis
   ASSERT_EQ(List().allProps.size(), 1u);
   EXPECT_EQ(List().allProps[0].Get(), &ball->gameObject());
   EXPECT_EQ(ball->gameObject().Parent(), doll) << "still in its paw";
+}
+
+// The slice waiting in a kept pizza box is part of the box, not a prop of its own yet: it gets the
+// list as its parent of reference, for when it is taken, but joins the list only then.
+TEST_F(PropCarryOverTest, ASliceWaitingInItsPizzaBoxIsNotAdoptedIntoTheList) {
+  Load(1);
+  Prop_Controller* box = ListedProp(1);
+  box->gameObject().AddComponent<Prop_PizzaBox_Open>();
+  Prop_Controller* slice = Prop({0, 0.5f, -11});
+  slice->gameObject().SetParent(&box->gameObject(), true);
+  slice->gameObject().AddComponent<Prop_Food_PizzaSlice>()->PizzaBox = &box->gameObject();
+  slice->Props.Reset();  // as a box authored in the loading scene has it, before its first frame
+  Load(2);
+  EXPECT_EQ(slice->Props.Get(), propList);
+  ASSERT_EQ(List().allProps.size(), 1u);
+  EXPECT_EQ(List().allProps[0].Get(), &box->gameObject());
 }
 
 TEST_F(PropCarryOverTest, ARegisteredPropIsListedLooseBelongsToTheSceneAndMayFall) {

@@ -51,6 +51,8 @@ class PizzaBoxTest : public RefillingFoodTest {
     dh::GameObject* o = world.CreateObject("OpenPizzaBox", propList);
     o->transform.SetPosition({2, 1, -11});
     o->AddComponent<dh::SpriteRenderer>();
+    o->AddComponent<dh::SortingGroup>();
+    o->AddComponent<Prop_Controller>();
     box = o->AddComponent<Prop_PizzaBox_Open>();
     for (SpriteRef& p : pictures) p = std::make_shared<dh::Sprite>();
     box->portions05 = pictures[0];
@@ -66,7 +68,7 @@ class PizzaBoxTest : public RefillingFoodTest {
     Prop_Controller* prop = HiddenProp({0, 0, -11});
     prop->isSliceOfPizza = true;
     prop->gameObject().SetParent(&box->gameObject(), false);
-    prop->transform().SetLocalPosition({0, 0, 0});
+    prop->transform().SetLocalPosition({0, 0, -0.02f});
     auto* slice = prop->gameObject().AddComponent<Prop_Food_PizzaSlice>();
     slice->PizzaBox = pizzaBox;
     return slice;
@@ -101,7 +103,7 @@ TEST_F(PizzaBoxTest, EachSliceTakenLeavesTheNextInTheBoxUntilTheSixthWhichTakesT
     dh::GameObject* next = slice->clonedPortion.Get();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->Parent(), boxObject);
-    EXPECT_EQ(next->transform.LocalPosition(), dh::Vec3(0, 0, 0));
+    EXPECT_EQ(next->transform.LocalPosition(), dh::Vec3(0, 0, -0.02f)) << "in the slot the slice lay in";
     EXPECT_FALSE(Listed(*next)) << "a slice joins the list only when taken";
     auto* nextProp = next->GetComponent<Prop_Controller>();
     EXPECT_FALSE(nextProp->isSelected);
@@ -118,6 +120,17 @@ TEST_F(PizzaBoxTest, EachSliceTakenLeavesTheNextInTheBoxUntilTheSixthWhichTakesT
   ASSERT_TRUE(List().allProps.back());
   EXPECT_EQ(List().allProps.back().Get(), last) << "the last slice survives its box";
   EXPECT_EQ(List().allProps.size(), 6u) << "each of the six slices listed once";
+}
+
+// Each prop that settles steps every other one back; a slice moves back with its box and must not
+// step back on its own as well, or it would soon lie behind the box, out of a finger's reach.
+TEST_F(PizzaBoxTest, ASliceInItsBoxStaysInFrontOfTheBoxWhileOtherPropsSettle) {
+  Prop_Food_PizzaSlice* slice = Slice(&box->gameObject());
+  Prop_Controller* other = Prop({-5, 0, -11});
+  for (int i = 0; i < 5; ++i) other->AdjustPropOrderInLayer();
+  const float boxZ = box->transform().Position().z;
+  EXPECT_GT(boxZ, -11 + 0.04f) << "the box stepped back";
+  EXPECT_NEAR(slice->transform().Position().z, boxZ - 0.02f, 1e-4);
 }
 
 // A slice whose box reference is missing, or names something that is no pizza box, is still taken.
