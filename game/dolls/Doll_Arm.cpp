@@ -70,6 +70,9 @@ void Doll_Arm::UpdateHoldingStatus(bool isHoldingProp) {
 void Doll_Arm::OnTriggerExit2D(dh::Collider2D& other) {
   const dh::GameObject& leaving = other.gameObject();
   if (leaving.tag == Tag::kCostume || leaving.tag == Tag::kTrolley) return;
+  // A prop still in the paw has not left it, wherever its place in the paw puts it: otherwise the
+  // paw would count itself free and take a second prop.
+  if (leaving.Parent() == &gameObject()) return;
   if (itemBeingHeld.Get() != &leaving && currentlyHoldingProp) return;
   BendArm(false);
   itemBeingHeld = nullptr;

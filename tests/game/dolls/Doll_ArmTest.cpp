@@ -108,5 +108,23 @@ TEST_F(DollArm, ItStraightensOnlyWhenTheHeldPropOrAnythingFromAnEmptyPawLeaves) 
   EXPECT_FALSE(t.rightArm->armIsBent);
 }
 
+// A prop put in the paw may sit where the paw's place for it says, outside the arm's trigger: it is
+// still held, so the paw stays bent and busy and no second prop is taken into it.
+TEST_F(DollArm, APropMovedToItsPlaceInThePawOutsideTheTriggerIsStillHeld) {
+  gametest::AddTriggerBox(t.leftArm->gameObject(), {0.4f, 0.6f});
+  dh::GameObject* prop = scene.AddArea("Prop", {-0.5f, 0.1f, 0}, {0.2f, 0.2f});
+  scene.Steps(1);
+  prop->SetParent(&t.leftArm->gameObject());
+  prop->transform.SetLocalPosition({-2, 0, 0});
+  t.leftArm->itemBeingHeld = prop;
+  t.leftArm->UpdateHoldingStatus(true);
+  t.leftArm->BendArm(true);
+  scene.Steps(1);
+  EXPECT_TRUE(t.leftArm->currentlyHoldingProp);
+  EXPECT_TRUE(t.leftArm->armIsBent);
+  EXPECT_EQ(t.leftArm->itemBeingHeld.Get(), prop);
+  EXPECT_TRUE(t.doll->holdingPropInLeftPaw);
+}
+
 }  // namespace
 }  // namespace dolltest
