@@ -62,7 +62,8 @@ class DollPawsAndMouths : public ::testing::Test {
   static std::vector<dh::GameObject*> OneOfEachFood(dh::World& world) {
     std::map<std::string, dh::GameObject*> byName;
     for (Prop_Food* food : Object(world, "Props/GroundFloor").GetComponentsInChildren<Prop_Food>())
-      if (Prop_Controller* prop = food->myPropController.Get())
+      // (A candy leaves its refill where it was taken, which is where each food here is taken.)
+      if (Prop_Controller* prop = food->myPropController.Get(); prop && !prop->isCandy)
         byName.emplace(prop->gameObject().name, &prop->gameObject());
     std::vector<dh::GameObject*> foods;
     for (const auto& [name, prop] : byName) foods.push_back(prop);
