@@ -22,12 +22,15 @@
 //  - a scene change never stays half done: the loading curtain and the sound pause end within the
 //    longest wait of a change;
 //  - the fixtures' counts lie within their supply and each shows the state its flag names
-//    (SoakFixtureChecks.h).
+//    (SoakFixtureChecks.h);
+//  - containers and surprise boxes keep their slots and contents (SoakContainerChecks.h), and
+//    food that refills its spot and frying pans keep theirs (SoakFoodChecks.h).
 // Later behaviour is held to account by adding invariants here; the player stays as it is.
 #include <string>
 #include <vector>
 
 #include "SoakContainerChecks.h"
+#include "SoakFoodChecks.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds2D.h"
 
@@ -102,6 +105,7 @@ class SoakInvariants {
   Reach reach_;
   std::vector<std::string> knownFaults_;
   soak::ContainerChecks containers_;
+  soak::FoodChecks food_;
   std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted
 };
 
