@@ -92,6 +92,9 @@ void Doll_Controller::DecideOverTheDrawer() {
     StartDrawerMove(ReturnDollToCD());
     return;
   }
+  // Refused, the doll is not stored: once pushed out it stands on a floor, and a scene load must
+  // restore it from there, not leave it as a doll kept in the drawer.
+  isInCD = false;
   StartDrawerMove(PushDollOutOfCD());
   if (unpurchasedPropInLeftPaw)
     if (dh::ParticleSystem* effect = leftHandUnpurchased.Get()) effect->Play();

@@ -149,6 +149,7 @@ TEST_P(DollDrawerRefusal, ThePushOutTakesAFifthOfASecondAndPlaysTheUnboughtPawsE
   EXPECT_LT(t.Position().y, c.risesTo);
   RunSeconds(0.12);
   EXPECT_EQ(t.doll->gameObject().Parent(), nullptr) << "never taken into the slot";
+  EXPECT_FALSE(t.doll->isInCD) << "a refused doll is not one kept in the drawer";
   EXPECT_NEAR(t.Position().y, c.risesTo, 0.35f) << "it rose there and now falls as the floors take it";
   EXPECT_EQ(t.Position().x, kSlotAt.x + 10);
   for (const auto& call : t.slot->calls) EXPECT_FALSE(call.occupied);
@@ -167,6 +168,7 @@ TEST_F(DollDrawerTest, ADollWhoseTabCannotBeShownIsRefused) {
   Release();
   RunSeconds(0.3);
   EXPECT_EQ(t.doll->gameObject().Parent(), nullptr);
+  EXPECT_FALSE(t.doll->isInCD);
   EXPECT_EQ(tab->sparkles, 0);
 }
 

@@ -24,7 +24,7 @@ class DollSeats : public testing::Test {
   PERSISTENCE* state = scene.AddPlayState();
   ENV_Seat* left = scene.AddSeat({0, 0, 0}, {0.1f, 0.2f});
   ENV_Seat* right = scene.AddSeat({1.2f, 0, 0}, {1.3f, 0.2f});
-  TestDoll a = scene.AddDoll({.position = {-6, -2.1f, -13}});
+  TestDoll a = scene.AddDoll({.position = {-6, -2.1f, -13}, .withDrawerSlot = true});  // the drawer takes it
   TestDoll b = scene.AddDoll({.position = {-8, -2.1f, -13}});
 };
 

@@ -67,7 +67,7 @@ TEST(DollTouch, ReleasedInMidAirItFallsAtItsOwnSize) {
 
 TEST(DollTouch, ReleasedOverTheDrawerItCountsAsStoredAndKeepsItsLevel) {
   DollScene scene;
-  TestDoll t = scene.AddDoll();
+  TestDoll t = scene.AddDoll({.withDrawerSlot = true});  // a home slot: the drawer takes it
   t.doll->currentLevel = 2;
   t.doll->overCharacterDrawer = true;
   t.doll->OnTouchBegan();
