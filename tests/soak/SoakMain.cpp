@@ -93,6 +93,16 @@ void HandOnAsScript(const soak::EpisodeRecord& record, const std::string& build,
   said += "  as a runner script: " + record.RunnerCommand(build, file.string()) + "\n";
 }
 
+void Account(soak::SoakTotals& totals, int played, const soak::LoadWatch& loads,
+             const soak::SoakInvariants& invariants) {
+  ++totals.episodes;
+  totals.frames += played;
+  totals.loads += loads.Count();
+  totals.dollFrames += invariants.Reached().dollFrames;
+  totals.propFrames += invariants.Reached().propFrames;
+  totals.propsSwitchedOff += invariants.Reached().propsSwitchedOff;
+}
+
 // Plays one episode; false when an invariant broke. What it has to say (a line per episode, a
 // failure with its replay) goes out whole when the episode ends.
 bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uint64_t seed, int frames,
@@ -112,6 +122,8 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
     std::string said = "soak: the build's first scene does not load (" + replay + "):\n";
     for (const std::string& p : problems) said += "  " + p + "\n";
     soak::WriteWhole(STDERR_FILENO, said);
+    ++totals.episodes;
+    ++totals.failed;
     return false;
   }
   int played = 0;
@@ -133,6 +145,8 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
               ": " + broken + "\n  replay: " + replay + " --frames " + std::to_string(frame) + "\n";
       HandOnAsScript(record, buildShown, seed, said);
       soak::WriteWhole(STDERR_FILENO, said);
+      ++totals.failed;
+      Account(totals, played, loads, invariants);
       return false;
     }
   }
@@ -140,12 +154,7 @@ bool PlayEpisode(const dh::SceneBuild& build, const std::string& buildShown, uin
   soak::WriteWhole(STDOUT_FILENO, "soak: episode seed " + std::to_string(seed) + ": " +
                                       std::to_string(played) + " frames, " + std::to_string(loads.Count()) +
                                       " scene loads, held\n");
-  ++totals.episodes;
-  totals.frames += played;
-  totals.loads += loads.Count();
-  totals.dollFrames += invariants.Reached().dollFrames;
-  totals.propFrames += invariants.Reached().propFrames;
-  totals.propsSwitchedOff += invariants.Reached().propsSwitchedOff;
+  Account(totals, played, loads, invariants);
   return true;
 }
 
@@ -159,18 +168,22 @@ bool PlayJob(const dh::SceneBuild& build, const std::string& buildShown, const s
   if (options.totalFrames)
     share = *options.totalFrames / options.jobs + (job < *options.totalFrames % options.jobs ? 1 : 0);
   uint64_t seed = options.seed + static_cast<uint64_t>(job);
+  bool held = true;
   for (;;) {
     int frames = options.episodeFrames;
     if (options.totalFrames) {
       const long long left = share - totals.frames;
-      if (left <= 0) return true;
+      if (left <= 0) return held;
       frames = static_cast<int>(std::min<long long>(frames, left));
     } else if (totals.episodes > 0 && Clock::now() >= end) {
-      return true;  // every job plays at least one episode, however short the time
+      return held;  // every job plays at least one episode, however short the time
     }
     const std::optional<Clock::time_point> until =
         options.totalFrames ? std::nullopt : std::optional<Clock::time_point>(end);
-    if (!PlayEpisode(build, buildShown, seed, frames, until, totals)) return false;
+    if (!PlayEpisode(build, buildShown, seed, frames, until, totals)) {
+      held = false;
+      if (!options.keepGoing) return false;
+    }
     seed += static_cast<uint64_t>(options.jobs);
   }
 }
@@ -213,17 +226,18 @@ int main(int argc, char** argv) {
         return PlayJob(*build, folder.string(), *options, end, job, played);
       },
       totals);
-  if (!held) return 1;
+  if (!held && totals.failed == 0) return 1;  // a job crashed or could not start: said above
   const double wall = std::chrono::duration<double>(Clock::now() - begin).count();
   std::ostringstream said;
   said << "soak: " << build->name << ": " << totals.episodes << " episodes from seed " << options->seed
        << ", " << totals.frames << " frames (" << totals.frames / 60 << " s of play), " << totals.loads
        << " scene loads; a doll held in " << Percent(totals.dollFrames, totals.frames)
        << " of frames, a prop in " << Percent(totals.propFrames, totals.frames) << ", "
-       << totals.propsSwitchedOff << " props thrown away; every invariant held\n"
+       << totals.propsSwitchedOff << " props thrown away; "
+       << (held ? "every invariant held" : std::to_string(totals.failed) + " failed (above)") << "\n"
        << "soak: " << std::fixed << std::setprecision(0) << wall << " s of wall time on " << options->jobs
        << (options->jobs == 1 ? " job" : " jobs") << ", "
        << totals.frames / std::max(wall, 1e-3) / options->jobs << " frames a second per job\n";
   std::cout << said.str();
-  return 0;
+  return held ? 0 : 1;
 }

@@ -33,7 +33,7 @@ std::optional<T> Number(const std::string& text) {
 
 const char* Usage() {
   return "usage: dh_soak [--build FOLDER] [--seconds S] [--seed SEED] [--episode-frames N]\n"
-         "               [--jobs N] [--total-frames N] [--frames N]\n"
+         "               [--jobs N] [--total-frames N] [--keep-going] [--frames N]\n"
          "  --seconds S         keep playing new episodes for S seconds of wall time; without it\n"
          "                      DH_SOAK_SECONDS, else --default-seconds, else 10\n"
          "  --seed SEED         seed of the first episode; episode k plays seed SEED+k\n"
@@ -41,6 +41,8 @@ const char* Usage() {
          "  --jobs N            play N episodes at once, each job in a process of its own; job k\n"
          "                      (from 0) plays seeds SEED+k, SEED+k+N, ... (default 1)\n"
          "  --total-frames N    play N frames in all (shared among the jobs), however long it takes\n"
+         "  --keep-going        after an episode that fails, play on with the job's next seed\n"
+         "                      (the run still fails, and names every failed episode)\n"
          "  --frames N          replay: one episode of N frames from --seed, then stop\n";
 }
 
@@ -59,6 +61,10 @@ std::optional<SoakOptions> ParseOptions(int argc, char** argv, std::string& erro
     if (flag == "--help") {
       error.clear();
       return std::nullopt;
+    }
+    if (flag == "--keep-going") {
+      options.keepGoing = true;
+      continue;
     }
     if (i + 1 >= argc) {
       error = "'" + std::string(flag) + "' needs a value";

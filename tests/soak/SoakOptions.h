@@ -14,6 +14,7 @@ struct SoakOptions {
   int episodeFrames = 6000;              ///< frames per episode (100 s of game time at 60 frames a second)
   std::optional<int> frames;             ///< replay: exactly one episode of this many frames, from `seed`
   int jobs = 1;                          ///< episodes played at once, each job in a process of its own
+  bool keepGoing = false;                ///< after an episode that fails, play on with the next seed
   std::optional<long long> totalFrames;  ///< play this many frames in all, instead of for `seconds`
 };
 

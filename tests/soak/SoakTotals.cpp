@@ -11,12 +11,13 @@ void SoakTotals::Add(const SoakTotals& other) {
   dollFrames += other.dollFrames;
   propFrames += other.propFrames;
   propsSwitchedOff += other.propsSwitchedOff;
+  failed += other.failed;
 }
 
 std::string SoakTotals::ToLine() const {
   std::ostringstream line;
   line << episodes << ' ' << frames << ' ' << loads << ' ' << dollFrames << ' ' << propFrames << ' '
-       << propsSwitchedOff << '\n';
+       << propsSwitchedOff << ' ' << failed << '\n';
   return line.str();
 }
 
@@ -24,7 +25,7 @@ bool SoakTotals::FromLine(const std::string& line) {
   std::istringstream in(line);
   SoakTotals read;
   in >> read.episodes >> read.frames >> read.loads >> read.dollFrames >> read.propFrames >>
-      read.propsSwitchedOff;
+      read.propsSwitchedOff >> read.failed;
   if (!in) return false;
   in >> std::ws;
   if (!in.eof()) return false;

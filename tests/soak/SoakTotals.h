@@ -11,6 +11,7 @@ struct SoakTotals {
   long long dollFrames = 0;        ///< frames in which a finger held a doll
   long long propFrames = 0;        ///< frames in which a finger held a prop
   long long propsSwitchedOff = 0;  ///< props thrown away
+  long long failed = 0;            ///< episodes that broke an invariant
 
   void Add(const SoakTotals& other);
   /// One line of whole numbers, as a job hands its totals to the run that started it.

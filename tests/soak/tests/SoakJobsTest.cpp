@@ -59,11 +59,11 @@ TEST(SoakJobsTest, ARunFailsWhenAnyJobFailsOrDiesAndSaysWhich) {
 }
 
 TEST(SoakTotalsTest, ReadsBackOnlyWhatItWrote) {
-  SoakTotals totals{2, 3000, 7, 40, 50, 6};
+  SoakTotals totals{2, 3000, 7, 40, 50, 6, 1};
   SoakTotals read;
   ASSERT_TRUE(read.FromLine(totals.ToLine()));
   EXPECT_EQ(read.ToLine(), totals.ToLine());
-  for (const char* bad : {"", "1 2 3", "1 2 3 4 5 6 7", "1 2 x 4 5 6"})
+  for (const char* bad : {"", "1 2 3", "1 2 3 4 5 6 7 8", "1 2 x 4 5 6 7"})
     EXPECT_FALSE(read.FromLine(bad)) << bad;
   EXPECT_EQ(read.ToLine(), totals.ToLine());
 }
