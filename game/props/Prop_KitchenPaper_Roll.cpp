@@ -20,7 +20,10 @@ void Prop_KitchenPaper_Roll::OverHolder(bool overHolderBool, dh::Collider2D* oth
 void Prop_KitchenPaper_Roll::CheckIfRollSHouldGoInHolder() {
   if (!isOverEmptyKitchenRollHolder || !rollHolderReference) return;
   PaperHolder* holder = FindHookInParents(*rollHolderReference, prophook::kKitchenRollHolder);
+  // Noted empty when the roll came over it, the holder may have been refilled since (a second roll
+  // in another finger): a roll goes only into a holder that is empty now, and stays loose otherwise.
+  if (!holder || !holder->HolderIsEmpty()) return;
   auto* prop = GetComponentInParent<Prop_Controller>(true);
   (prop ? prop->gameObject() : gameObject()).SetActive(false);
-  if (holder) holder->ReplaceRoll();
+  holder->ReplaceRoll();
 }

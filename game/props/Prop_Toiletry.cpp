@@ -58,8 +58,11 @@ void Prop_Toiletry::OverHolder(bool overHolderBool, dh::Collider2D* otherCollide
 void Prop_Toiletry::CheckIfRollSHouldGoInHolder() {
   if (!isOverEmptyToiletRollHolder || !rollHolderReference) return;
   PaperHolder* holder = FindHookInParents(*rollHolderReference, prophook::kToiletRollHolder);
+  // Noted empty when the roll came over it, the holder may have been refilled since (a second roll
+  // in another finger): a roll goes only into a holder that is empty now, and stays loose otherwise.
+  if (!holder || !holder->HolderIsEmpty()) return;
   (myPropController ? myPropController->gameObject() : gameObject()).SetActive(false);
-  if (holder) holder->ReplaceRoll();
+  holder->ReplaceRoll();
 }
 
 void Prop_Toiletry::SprayPerfume(bool sprayScent) {

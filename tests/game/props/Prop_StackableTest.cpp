@@ -3,9 +3,12 @@
 #include <string>
 
 #include "PropScene.h"
+#include "engine/core/MethodCall.h"
+#include "engine/render/Sprite.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/props/Prop_ShoppingBag.h"
 #include "game/props/Prop_Stackable.h"
+#include "game/props/Shop_Bag.h"
 
 namespace props_test {
 namespace {
@@ -124,6 +127,27 @@ TEST_F(ShoppingBagTest, ASixthItemIsRefusedWithALogLine) {
   for (int i = 0; i < 6; ++i) bag->AddItemToBag(item);
   EXPECT_EQ(bag->itemCount, 5);
   EXPECT_EQ(world.GetLog().Lines().back(), "Problem inside : Prop_ShoppingBag");
+}
+
+// The shop's bag picture is driven by scene bindings alone (a button, an animation moment), so it
+// is tried here the way those call it: by the names of its operations.
+TEST_F(ShoppingBagTest, TheShopsBagPictureCountsItsContentsAndShowsItselfFullWithoutItsBack) {
+  dh::GameObject* bagObject = world.CreateObject("ShopBag");
+  auto* picture = bagObject->AddComponent<dh::SpriteRenderer>();
+  auto* bag = bagObject->AddComponent<Shop_Bag>();
+  bag->emptyBag = std::make_shared<dh::Sprite>();
+  bag->fullBag = std::make_shared<dh::Sprite>();
+  picture->sprite = bag->emptyBag;
+  bag->BackOfBag = world.CreateObject("Back", bagObject);
+  world.Awaken(bagObject);
+  const dh::MethodArg none = dh::MakeMethodArg(dh::ArgKind::None, 0, 0, false, "");
+  for (int i = 0; i < 2; ++i)
+    ASSERT_EQ(dh::CallMethod(*bag, "increaseContentCount", none), dh::CallResult::Called);
+  EXPECT_EQ(bag->itemCount, 2);
+  EXPECT_TRUE(bag->BackOfBag->ActiveSelf());
+  ASSERT_EQ(dh::CallMethod(*bag, "BagIsFull", none), dh::CallResult::Called);
+  EXPECT_EQ(picture->sprite, bag->fullBag);
+  EXPECT_FALSE(bag->BackOfBag->ActiveSelf());
 }
 
 }  // namespace

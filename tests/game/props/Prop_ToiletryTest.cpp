@@ -107,6 +107,8 @@ TEST_F(ToiletryTest, SpareRollsGoIntoAnEmptyHolderOnlyAndOnlyAsTheirOwnKind) {
   PickAndLetGo(*roll);
   EXPECT_TRUE(PropOf(*roll).gameObject().ActiveSelf()) << "over a full holder it stays a loose roll";
 
+  holder->empty = true;
+  kitchenHolder->empty = true;
   for (Prop_Toiletry* r : {roll, misTagged}) {
     r->isOverEmptyToiletRollHolder = true;
     r->rollHolderReference = &holder->gameObject();
