@@ -135,6 +135,7 @@ std::string SoakInvariants::Check() {
   if (broken.empty()) broken = CheckFixtures(world_);
   if (broken.empty()) broken = containers_.Check(world_);
   if (broken.empty()) broken = food_.Check(world_);
+  if (broken.empty()) broken = wear_.Check(world_);
   loadsSeen_ = loads_.Count();
   return broken;
 }

@@ -24,13 +24,16 @@
 //  - the fixtures' counts lie within their supply and each shows the state its flag names
 //    (SoakFixtureChecks.h);
 //  - containers and surprise boxes keep their slots and contents (SoakContainerChecks.h), and
-//    food that refills its spot and frying pans keep theirs (SoakFoodChecks.h).
+//    food that refills its spot and frying pans keep theirs (SoakFoodChecks.h);
+//  - paws, heads and faces agree with what they hold and wear, and each meal put its food away in
+//    its frame (SoakWearChecks.h).
 // Later behaviour is held to account by adding invariants here; the player stays as it is.
 #include <string>
 #include <vector>
 
 #include "SoakContainerChecks.h"
 #include "SoakFoodChecks.h"
+#include "SoakWearChecks.h"
 #include "engine/core/Ref.h"
 #include "engine/physics/Bounds2D.h"
 
@@ -106,6 +109,7 @@ class SoakInvariants {
   std::vector<std::string> knownFaults_;
   soak::ContainerChecks containers_;
   soak::FoodChecks food_;
+  soak::WearChecks wear_;
   std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted
 };
 
