@@ -8,12 +8,12 @@ seconds=${1:-30}
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 cmake --preset fuzz >/dev/null
-targets=(SceneBuildFuzz ScriptParserFuzz)
+targets=(SceneBuildFuzz SceneFileFuzz ScriptParserFuzz)
 cmake --build --preset fuzz --target "${targets[@]}"
 
 work=build/fuzz/corpus
 rm -rf "$work/seeds"
-mkdir -p "$work/seeds/SceneBuildFuzz" "$work/seeds/ScriptParserFuzz"
+for target in "${targets[@]}"; do mkdir -p "$work/seeds/$target"; done
 
 # One seed per build folder: its build.json first, then every JSON file of the build and of the
 # content folder's shared/ folder, each under its name relative to the content folder, then their
@@ -41,6 +41,27 @@ for buildJson in content/*/build.json tests/soak/content/*/build.json tests/scen
   bundle "$(dirname "$folder")" "$(basename "$folder")" >"$work/seeds/SceneBuildFuzz/$(echo "$folder" | tr / _)"
 done
 find tests/scenario -name '*.json' ! -path 'tests/scenario/refused/*/*' -exec cp {} "$work/seeds/ScriptParserFuzz/" \;
+# One scene against the main build: small scenes that cost little per input (the main build's own
+# scenes include its run-wide objects and cost a hundred times as much).
+cp fuzz/seeds/SceneFileFuzz/*.json "$work/seeds/SceneFileFuzz/"
+
+# Hostile seeds for every target: nesting far past the limit, a number of 50,000 digits and a
+# string of 60,000 letters, each where a scene or a script would have a value.
+deep=$(awk 'BEGIN { for (i = 0; i < 20000; i++) printf "["; for (i = 0; i < 20000; i++) printf "]" }')
+huge=$(awk 'BEGIN { printf "1"; for (i = 0; i < 50000; i++) printf "0" }')
+long=$(awk 'BEGIN { for (i = 0; i < 60000; i++) printf "a" }')
+hostileScenes=("{\"comment\": $deep, \"objects\": []}"
+               "{\"objects\": [{\"id\": \"A\", \"transform\": {\"position\": [$huge, -$huge.5e$huge, 0]}}]}"
+               "{\"objects\": [{\"id\": \"$long\", \"template\": \"shared/props/$long.json\"}]}")
+hostileScripts=("{\"comment\": $deep, \"steps\": []}"
+                "{\"screen\": [$huge, 800], \"steps\": [{\"wait\": $huge}, {\"frames\": -$huge}]}"
+                "{\"steps\": [{\"tap\": \"$long\", \"name\": \"$long\"}]}")
+for n in 0 1 2; do
+  printf '%s' "${hostileScenes[$n]}" >"$work/seeds/SceneFileFuzz/hostile$n.json"
+  printf '%s' "${hostileScripts[$n]}" >"$work/seeds/ScriptParserFuzz/hostile$n.json"
+  printf '=== fuzz/build.json\n{"name": "Hostile", "scenes": ["fuzz/scene.json"]}\n=== fuzz/scene.json\n%s' \
+    "${hostileScenes[$n]}" >"$work/seeds/SceneBuildFuzz/hostile$n"
+done
 for target in "${targets[@]}"; do
   [ -d "tests/fuzz/$target" ] && find "tests/fuzz/$target" -type f ! -name README -exec cp {} "$work/seeds/$target/" \;
 done
@@ -49,7 +70,11 @@ status=0
 for target in "${targets[@]}"; do
   mkdir -p "$work/$target" "build/fuzz/crashes/$target"
   echo "== $target for ${seconds} s"
-  build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
+  # Scripts and single scenes may be far longer than libFuzzer's default guess of 4 KiB.
+  maxLen=()
+  [ "$target" = ScriptParserFuzz ] && maxLen=(-max_len=131072)
+  [ "$target" = SceneFileFuzz ] && maxLen=(-max_len=16384)
+  build/fuzz/fuzz/"$target" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 "${maxLen[@]}" \
     -artifact_prefix="build/fuzz/crashes/$target/" "$work/$target" "$work/seeds/$target" || status=1
 done
 exit $status

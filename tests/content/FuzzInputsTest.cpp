@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "fuzz/BuildLoad.h"
+#include "fuzz/SceneFileLoad.h"
 
 namespace {
 
@@ -76,6 +77,47 @@ TEST(FuzzInputs, EveryKeptCrashInputLoadsOrIsRefusedWithProblems) {
     const dh::fuzz::BuildLoadOutcome outcome = dh::fuzz::LoadBuild(ReadFile(entry.path()));
     EXPECT_TRUE(outcome.faults.empty()) << entry.path() << ": " << outcome.faults.front();
     EXPECT_TRUE(outcome.scenesLoaded > 0 || outcome.problems > 0) << entry.path();
+  }
+}
+
+// The scene-file fuzzer's harness against the main build: its seeds load clean (so that the
+// fuzzer starts from scenes that reach play), a broken scene is refused with its problems and no
+// fault, and every input it once crashed on (tests/fuzz/SceneFileFuzz/) now loads or is refused.
+class SceneFileFuzzInputs : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    dh::Problems problems;
+    build_ = dh::fuzz::OpenFuzzBuild(kSource / "content" / "main", problems);
+    ASSERT_TRUE(build_) << problems.Texts().front();
+  }
+  static void TearDownTestSuite() { build_.reset(); }
+  static std::shared_ptr<dh::SceneBuild> build_;
+};
+std::shared_ptr<dh::SceneBuild> SceneFileFuzzInputs::build_;
+
+TEST_F(SceneFileFuzzInputs, SeedsLoadAndBrokenScenesAreRefusedWithProblems) {
+  for (const auto& entry : fs::directory_iterator(kSource / "fuzz" / "seeds" / "SceneFileFuzz")) {
+    const dh::fuzz::SceneLoadOutcome outcome = dh::fuzz::LoadSceneText(*build_, ReadFile(entry.path()));
+    EXPECT_TRUE(outcome.loaded) << entry.path();
+    EXPECT_EQ(outcome.problems, 0u) << entry.path();
+    EXPECT_TRUE(outcome.faults.empty()) << entry.path() << ": " << outcome.faults.front();
+  }
+  for (const char* broken : {"", "[1]", R"({"objects": [{"id": "A", "components": [{"type": "Nope"}]}]})",
+                             R"({"objects": [{"template": "shared/props/none.json"}]})",
+                             R"({"objects": [{"template": "../../etc/passwd"}]})"}) {
+    const dh::fuzz::SceneLoadOutcome outcome = dh::fuzz::LoadSceneText(*build_, broken);
+    EXPECT_FALSE(outcome.loaded) << broken;
+    EXPECT_GT(outcome.problems, 0u) << broken;
+    EXPECT_TRUE(outcome.faults.empty()) << broken << ": " << outcome.faults.front();
+  }
+}
+
+TEST_F(SceneFileFuzzInputs, EveryKeptCrashInputLoadsOrIsRefusedWithProblems) {
+  for (const auto& entry : fs::directory_iterator(kSource / "tests" / "fuzz" / "SceneFileFuzz")) {
+    if (entry.path().filename() == "README") continue;
+    const dh::fuzz::SceneLoadOutcome outcome = dh::fuzz::LoadSceneText(*build_, ReadFile(entry.path()));
+    EXPECT_TRUE(outcome.faults.empty()) << entry.path() << ": " << outcome.faults.front();
+    EXPECT_TRUE(outcome.loaded || outcome.problems > 0) << entry.path();
   }
 }
 
