@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev nlohmann-json3-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libpng-dev fonts-dejavu-core
+  libx11-dev                          # the desktop game asks the X server its window's real size
   xvfb                                # a display for the desktop game on headless machines
 )
 web=0
