@@ -58,7 +58,7 @@ namespace dh {
 class BoxCollider2D;
 class Rigidbody2D;
 class SortingGroup;
-class Sprite;
+struct Sprite;
 class SpriteRenderer;
 }  // namespace dh
 
