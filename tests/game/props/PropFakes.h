@@ -1,6 +1,6 @@
 #pragma once
-// Test doubles for the prop kinds and holders a prop reaches through its hooks and stand-ins. Each
-// records what the prop's pick-up and release told it.
+// Test doubles for the location kinds and holders a prop reaches through its hooks. Each records
+// what the prop's pick-up and release told it.
 #include <memory>
 #include <string>
 #include <vector>
