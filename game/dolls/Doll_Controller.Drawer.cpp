@@ -1,13 +1,14 @@
 // The doll's side of the character drawer (its flight home or back out, its place in its slot,
 // the slot's occupancy) and of pushing the trolley.
 //
-// A flight runs as a routine on the doll. It is stopped when a finger takes the doll or a scene load
-// moves it, so that a doll already held or parked is never pulled back to its slot afterwards and
-// reported home there. A flight always lasts at least one frame: the release reports the slot free
-// right after starting it, and a flight of no length that reported itself home at once would be
-// overwritten by that.
+// A flight runs as a routine on the doll. It is stopped when a finger takes the doll, so that a doll
+// already held is never pulled back to its slot afterwards and reported home there; a scene load
+// ends a flight home at once in the slot, before the load decides where the doll belongs. A flight always
+// lasts at least one frame: the release reports the slot free right after starting it, and a flight of no
+// length that reported itself home at once would be overwritten by that.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -70,7 +71,16 @@ void Doll_Controller::StartDrawerMove(dh::Routine move) {
 void Doll_Controller::StopDrawerMoves() {
   if (drawerMove_.routine.Running()) StopRoutine(drawerMove_.routine);
   drawerMove_.routine = {};
+  drawerMove_.homeToItsSlot.reset();
   if (drawerMove_.cameraColliderOff) SetCameraColliderOn(true);
+}
+
+// The child sent the doll home: a load that comes before it gets there puts it there at once,
+// rather than leave it hanging where the flight stopped with nothing to bring it down.
+void Doll_Controller::LandDrawerMoves() {
+  const std::optional<bool> home = drawerMove_.homeToItsSlot;
+  StopDrawerMoves();
+  if (home) ArriveHome(*home);
 }
 
 // The camera's collider is none until the first scene load hands it over.
@@ -115,6 +125,7 @@ dh::Routine Doll_Controller::ReturnDollToCD() {
       toItsSlot ? dh::Vec3{slotAt.x, slotAt.y - kShownBelowSlot, kDrawerDepth} : tab->transform.Position();
   const float overTime = std::abs(target.x - from.x) / kFlightSpeed;
   if (toItsSlot) SetCameraColliderOn(false);
+  drawerMove_.homeToItsSlot = toItsSlot;
   co_await MoveDoll(from, target, overTime, true, kDrawerScale);
   if (overTime <= 0) co_await dh::WaitFrame{};
   ArriveHome(toItsSlot);
@@ -123,6 +134,7 @@ dh::Routine Doll_Controller::ReturnDollToCD() {
 // The tab shown may have changed during the flight: the doll ends shown exactly when its tab is the
 // one shown, so that a slot never shows two dolls.
 void Doll_Controller::ArriveHome(bool flewToItsSlot) {
+  drawerMove_.homeToItsSlot.reset();
   if (flewToItsSlot) SetCameraColliderOn(true);
   dh::GameObject* slot = myCharacterDrawerSlot.Get();
   if (!slot) return;

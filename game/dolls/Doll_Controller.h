@@ -5,6 +5,7 @@
 // on release those records decide where it ends up. Settling on a floor gives the doll its floor's
 // sorting layer and depth and the front-most order among all dolls (see FloorLevels.h).
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -178,9 +179,11 @@ class Doll_Controller : public dh::Component {
   /// Released over the drawer and refused: rises out of it in 0.2 s (to -4.5 while pushing the
   /// trolley, else -5) and then falls or stands as the floors take it.
   dh::Routine PushDollOutOfCD();
-  /// Stops a flight into or out of the drawer (a finger took the doll, or a scene load moves it);
-  /// the camera's collider is switched back on if the flight had switched it off.
+  /// Stops a flight into or out of the drawer (a finger took the doll); the camera's collider is
+  /// switched back on if the flight had switched it off.
   void StopDrawerMoves();
+  /// A scene load came: a flight home ends in the slot at once (reported home), a push-out stops.
+  void LandDrawerMoves();
   /// Puts the doll at its slot's x, shown (1.4 below the slot) or hidden (13 below), at depth -35.
   void DollHiddenInCD(bool hideDoll);
   /// Reports the doll's slot as not holding it, on its tab.
@@ -228,6 +231,7 @@ class Doll_Controller : public dh::Component {
   struct DrawerMove {
     dh::RoutineHandle routine;
     bool cameraColliderOff = false;
+    std::optional<bool> homeToItsSlot;  // a flight home is under way, to the slot (true) or the tab
   };
   void StartDrawerMove(dh::Routine move);
   void DecideOverTheDrawer();

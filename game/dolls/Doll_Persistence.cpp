@@ -64,7 +64,7 @@ void Doll_Persistence::Awake() {
 void Doll_Persistence::NINJAkitty() {
   Doll_Controller* doll = MyDoll.Get();
   if (!doll) return;
-  doll->StopDrawerMoves();
+  doll->LandDrawerMoves();
   doll->LetGoOfTrolley();
   dollIsOnLevel = doll->currentLevel;
   const int build = world().Scenes().ActiveSceneIndex();

@@ -64,7 +64,7 @@ void PERSIST_Doll_01::OnDisable() {
 void PERSIST_Doll_01::OnSceneLoaded(int buildIndex) {
   Doll_Controller* doll = MyDoll.Get();
   if (!doll) return;
-  doll->StopDrawerMoves();
+  doll->LandDrawerMoves();
   dollIsOnLevel = doll->currentLevel;
   const bool general = doll->myDollPersistence.Get() != nullptr;
   if (doll->overCharacterDrawer) {

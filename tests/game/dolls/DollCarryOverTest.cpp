@@ -154,6 +154,41 @@ TEST_F(DollCarryOverTest, ADollThePlayerPutInTheDrawerStaysThereWhenItsOwnFloorL
   EXPECT_TRUE(t.slot->calls.empty());
 }
 
+// A load that comes while a doll flies home ends the flight in the slot at once, whatever the load
+// then does with the doll (parks it again, or leaves it home): it never hangs where the flight
+// stopped, the flight never resumes, its slot ends reported home, and the camera's collider, off
+// for the flight, is on again.
+TEST_F(DollCarryOverTest, ALoadDuringAFlightHomeLandsTheDollInItsSlot) {
+  for (const int build : {2, 1, 0}) {
+    SCOPED_TRACE("load of scene " + std::to_string(build));
+    TestDoll t = ListedDoll(1);
+    dh::GameObject* cameraCollider = world.CreateObject("ViewBox");
+    auto* box = cameraCollider->AddComponent<dh::BoxCollider2D>();
+    world.Awaken(cameraCollider);
+    world.DontDestroyOnLoad(cameraCollider);
+    t.doll->CameraCollider = box;
+    t.doll->myCDSlotActive = true;
+    t.doll->overCharacterDrawer = true;
+    t.doll->OnTouchBegan();
+    t.doll->OnTouchEnded();  // 7 units beside its slot: a flight of 0.35 s
+    scene.Steps(5);
+    ASSERT_FALSE(box->enabled()) << "off for the flight";
+    ASSERT_EQ(t.doll->gameObject().Parent(), nullptr) << "still on its way";
+
+    Load(build);
+    const dh::Vec3 home{kSlotAt.x, kSlotAt.y - 1.4f, -35};
+    EXPECT_EQ(t.doll->gameObject().Parent(), t.doll->myCharacterDrawerSlot.Get());
+    EXPECT_EQ(t.Position(), home);
+    EXPECT_TRUE(box->enabled());
+    for (int i = 0; i < 30; ++i) world.Frame(0.02);
+    EXPECT_EQ(t.Position(), home) << "the stopped flight moves it no more";
+    EXPECT_TRUE(t.slot->calls.back().occupied);
+    Load(1);
+    t.doll->gameObject().SetParent(nullptr, true);  // out of the way of the next case
+    t.doll->currentLevel = 7;
+  }
+}
+
 struct BonusCase {
   const char* name;
   int level;
