@@ -11,6 +11,8 @@
 
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/EngineComponents.h"
 #include "engine/scene/ObjectIds.h"
@@ -23,6 +25,7 @@
 #include "game/props/Prop_Food_PizzaSlice.h"
 #include "game/props/Prop_PizzaBox_Open.h"
 #include "game/props/Shop_Trolley.h"
+#include "game/ui/UI_CharacterDrawer_Tab.h"
 
 namespace {
 
@@ -88,6 +91,27 @@ TEST_F(MainBuildTest, TheDollListHasOneDollForEverySlotOfEveryTab) {
   for (const auto& [tab, count] : dollsPerTab) EXPECT_EQ(count, 6) << tab;
   EXPECT_EQ(species.size(), 4u);
   EXPECT_EQ(world.FindObjectsOfType<Doll_Controller>(true).size(), 36u);
+}
+
+// A child tells the tabs apart by their pictures, and sees which tab the slots show by the panel
+// behind them: each tab chosen puts its own picture on the panel, none shared with another tab.
+TEST_F(MainBuildTest, EachDrawerTabHasItsOwnPictureAndPutsItsOwnPanelBehindTheSlots) {
+  dh::World world;
+  Load(world, 1);
+  world.Frames(2);
+  std::set<const dh::Sprite*> tabPictures, panels;
+  const auto tabs = world.FindObjectsOfType<UI_CharacterDrawer_Tab>();
+  ASSERT_EQ(tabs.size(), 6u);
+  for (UI_CharacterDrawer_Tab* tab : tabs) {
+    tab->ShowPanel();
+    ASSERT_TRUE(tab->mySpriteRenderer && tab->backgroundSpriteRenderer) << "tab " << tab->tabNumber;
+    tabPictures.insert(tab->mySpriteRenderer->sprite.get());
+    panels.insert(tab->backgroundSpriteRenderer->sprite.get());
+    EXPECT_EQ(tab->backgroundSpriteRenderer->sprite, tab->backgroundSprite) << "tab " << tab->tabNumber;
+  }
+  EXPECT_EQ(tabPictures.size(), 6u);
+  EXPECT_EQ(panels.size(), 6u);
+  EXPECT_EQ(panels.count(nullptr), 0u);
 }
 
 // Whether an object between `object` and `holder` is switched off: the templates a prop copies
