@@ -102,11 +102,17 @@ void Prop_Costume::OnTouchEnded() {
   dh::Collider2D* touched = colliderOnDoll.Get();
   Doll_Body* body = touched ? touched->gameObject().GetComponent<Doll_Body>() : nullptr;
   if (touchingADoll && body) {
+    // What the doll wears now: another costume may have dressed it since this one first touched it.
+    dollOutfitIndex = body->currentOutfitIndex;
     body->ChangeBodyOutfit(costumeOutfitIndex);
-    dollIsStanding = body->isStandingOnFloor;
-    dollFloorY = body->floorYposition;
-    ChangeCostumeProp(dollOutfitIndex);
-    return;
+    // A doll that could not put this outfit on keeps its own, and the costume stays what it is:
+    // swapping anyway would lose this outfit and show the doll's twice.
+    if (body->currentOutfitIndex == costumeOutfitIndex) {
+      dollIsStanding = body->isStandingOnFloor;
+      dollFloorY = body->floorYposition;
+      ChangeCostumeProp(dollOutfitIndex);
+      return;
+    }
   }
   if (isFolded) return ShowFromList(costumeOutfitIndex, false);
   ShowCrumpled(crumpledOutfitColor);

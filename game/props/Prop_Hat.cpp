@@ -57,7 +57,8 @@ void Prop_Hat::CheckIfDollShouldWearHat(dh::GameObject* objectOnHead, bool overD
   Doll_Head* head = objectOnHead ? objectOnHead->GetComponent<Doll_Head>() : nullptr;
   if (!head) return;
   thisDollsHead = head;
-  if (head->isWigStand) isOnWigStand = true;
+  // Set from the head each time: a wig taken off a stand and put on a doll is placed as on a doll.
+  isOnWigStand = head->isWigStand;
   hatDirection = head->directionDollIsSleeping;
   dh::GameObject& prop = PropObject();
   if (!overDollsHead) {

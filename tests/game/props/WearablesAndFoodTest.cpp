@@ -113,6 +113,26 @@ TEST_F(DollsWithProps, ASecondHatOnAHeadThatWearsOneStaysLoose) {
   EXPECT_EQ(second->gameObject().Parent(), loose);
 }
 
+// A wig whose pick-up did not know its stand (here: no head recorded) is placed on a doll as on a doll.
+TEST_F(DollsWithProps, AWigTakenFromAWigStandToADollTakesTheDollsPlaceAndScale) {
+  dh::GameObject* standObject = world.CreateObject("Wig stand");
+  standObject->AddComponent<Doll_Head>()->isWigStand = true;
+  world.Awaken(standObject);
+  auto* wig = Prop<Prop_Hat>("Wig", "Hat");
+  wig->isWig = true;
+  wig->wigScaleWigStand = 0.5f;
+  wig->wigScaleKitty = 0.9f;
+  wig->CheckIfDollShouldWearHat(standObject, true);
+  ASSERT_TRUE(wig->isOnWigStand);
+  EXPECT_FLOAT_EQ(wig->transform().LocalScale().x, 0.5f);
+  wig->gameObject().GetComponent<Prop_Controller>()->OnTouchBegan();
+  wig->CheckIfDollShouldWearHat(&doll.head->gameObject(), true);
+  EXPECT_FALSE(wig->isOnWigStand);
+  EXPECT_FLOAT_EQ(wig->transform().LocalScale().x, 0.9f);
+  const dh::Vec3 h = doll.head->transform().Position();
+  EXPECT_NEAR(wig->transform().Position().y, h.y + 0.35f, 1e-4);
+}
+
 TEST_F(DollsWithProps, GlassesOnABunnyChildAreSmallerAndABeardTakesItsOwnSlot) {
   doll.face->dollSpecies = Species::BunnyChild;
   auto* glasses = Prop<Prop_Accessory>("Glasses", "Accessory");
@@ -153,6 +173,36 @@ TEST_F(DollsWithProps, ACostumeOnASeatedDollSwapsWithoutMoving) {
   costume->OnTouchEnded();
   EXPECT_EQ(doll.bodyPart->currentOutfitIndex, 2);
   EXPECT_NEAR(costume->transform().Position().x, 0.5f, 1e-4);
+}
+
+// A doll that cannot put the outfit on keeps its own; the costume stays that outfit, where it lies.
+TEST_F(DollsWithProps, ACostumeTheOutfitListsDoNotHoldLeavesDollAndCostumeAsTheyWere) {
+  auto* costume = Prop<Prop_Costume>("Costume", "Costume");
+  costume->costumeOutfitIndex = 7;
+  costume->transform().SetPosition({0.5f, 0.5f, -3});
+  doll.bodyPart->isStandingOnFloor = true;
+  costume->OnTriggerEnter2D(BodyCollider());
+  costume->OnTouchEnded();
+  EXPECT_EQ(doll.bodyPart->currentOutfitIndex, 0);
+  EXPECT_EQ(costume->costumeOutfitIndex, 7);
+  EXPECT_NEAR(costume->transform().Position().x, 0.5f, 1e-4);
+}
+
+// The first costume touched the doll before the second dressed it: the first hands back what the
+// doll wears at its own swap, so no outfit is lost or doubled.
+TEST_F(DollsWithProps, ACostumeSwapsWithTheOutfitTheDollWearsWhenItIsLetGo) {
+  auto* first = Prop<Prop_Costume>("First", "Costume");
+  auto* second = Prop<Prop_Costume>("Second", "Costume");
+  first->costumeOutfitIndex = 2;
+  second->costumeOutfitIndex = 1;
+  first->OnTriggerEnter2D(BodyCollider());
+  second->OnTriggerEnter2D(BodyCollider());
+  second->OnTouchEnded();
+  ASSERT_EQ(doll.bodyPart->currentOutfitIndex, 1);
+  ASSERT_EQ(second->costumeOutfitIndex, 0);
+  first->OnTouchEnded();
+  EXPECT_EQ(doll.bodyPart->currentOutfitIndex, 2);
+  EXPECT_EQ(first->costumeOutfitIndex, 1) << "the outfit the second costume put on";
 }
 
 TEST_F(DollsWithProps, AGarmentBagKeepsItsTallBoxUntilFirstPickedUp) {
