@@ -88,8 +88,10 @@ void Prop_Costume::OnTriggerEnter2D(dh::Collider2D& other) {
     dollOutfitIndex = body->currentOutfitIndex;
 }
 
+// Only the body last touched counts: a costume carried across one doll onto the next still
+// touches the second when it leaves the first.
 void Prop_Costume::OnTriggerExit2D(dh::Collider2D& other) {
-  if (other.gameObject().tag == Tag::kDollBody) touchingADoll = false;
+  if (other.gameObject().tag == Tag::kDollBody && colliderOnDoll.Get() == &other) touchingADoll = false;
 }
 
 void Prop_Costume::OnTouchBegan() {

@@ -205,6 +205,21 @@ TEST_F(DollsWithProps, ACostumeSwapsWithTheOutfitTheDollWearsWhenItIsLetGo) {
   EXPECT_EQ(first->costumeOutfitIndex, 1) << "the outfit the second costume put on";
 }
 
+TEST_F(DollsWithProps, ACostumeCarriedAcrossOneDollOntoTheNextDressesTheNext) {
+  dolltest::TestDoll next = scene.AddDoll({.position = {3, 0, -11}});
+  dh::Collider2D& nextBody = *next.bodyPart->gameObject().AddComponent<dh::BoxCollider2D>();
+  auto* costume = Prop<Prop_Costume>("Costume", "Costume");
+  costume->costumeOutfitIndex = 1;
+  costume->OnTriggerEnter2D(BodyCollider());
+  costume->OnTriggerEnter2D(nextBody);
+  costume->OnTriggerExit2D(BodyCollider());
+  costume->OnTouchEnded();
+  EXPECT_EQ(next.bodyPart->currentOutfitIndex, 1);
+  EXPECT_EQ(doll.bodyPart->currentOutfitIndex, 0);
+  costume->OnTriggerExit2D(nextBody);
+  EXPECT_FALSE(costume->touchingADoll);
+}
+
 TEST_F(DollsWithProps, AGarmentBagKeepsItsTallBoxUntilFirstPickedUp) {
   auto* costume = Prop<Prop_Costume>("Bag", "Costume");
   costume->inGarmentBag = true;
