@@ -133,6 +133,23 @@ TEST_F(DollsWithProps, AWigTakenFromAWigStandToADollTakesTheDollsPlaceAndScale) 
   EXPECT_NEAR(wig->transform().Position().y, h.y + 0.35f, 1e-4);
 }
 
+TEST_F(DollsWithProps, HairDyeColoursAWigLyingOrWornButNotOneBeingCarried) {
+  auto* dye = Prop<Prop_Bottle>("Dye", "Bottle");
+  dye->isHairDye = true;
+  dye->liquidColor = {0.9f, 0.1f, 0.6f, 1};
+  auto* wig = Prop<Prop_Hat>("Wig", "Hat");
+  wig->isWig = true;
+  wig->mySpriteRenderer = wig->gameObject().AddComponent<dh::SpriteRenderer>();
+  wig->mySortingGroup = wig->gameObject().AddComponent<dh::SortingGroup>();
+  dh::Collider2D& bottle = *dye->gameObject().GetComponent<dh::Collider2D>();
+  wig->mySortingGroup->sortingLayerName = "Selected";
+  wig->OnTriggerEnter2D(bottle);
+  EXPECT_EQ(wig->mySpriteRenderer->color, dh::Color{}) << "carried";
+  wig->mySortingGroup->sortingLayerName = "Props";
+  wig->OnTriggerEnter2D(bottle);
+  EXPECT_EQ(wig->mySpriteRenderer->color, dye->liquidColor);
+}
+
 TEST_F(DollsWithProps, GlassesOnABunnyChildAreSmallerAndABeardTakesItsOwnSlot) {
   doll.face->dollSpecies = Species::BunnyChild;
   auto* glasses = Prop<Prop_Accessory>("Glasses", "Accessory");
@@ -218,6 +235,25 @@ TEST_F(DollsWithProps, ACostumeCarriedAcrossOneDollOntoTheNextDressesTheNext) {
   EXPECT_EQ(doll.bodyPart->currentOutfitIndex, 0);
   costume->OnTriggerExit2D(nextBody);
   EXPECT_FALSE(costume->touchingADoll);
+}
+
+// The old outfit of a crumpling costume shows the crumpled picture in that outfit's colour, opaque;
+// an outfit with no colour listed is logged and the costume keeps its picture.
+TEST_F(DollsWithProps, ACrumplingCostumeTakesTheOldOutfitsColourOrKeepsItsPictureWhenNoneIsListed) {
+  state->crumpledOutfitSprite = dolltest::Picture("crumpled");
+  state->crumpledOutfitColors = {{0.1f, 0.2f, 0.3f, 0.4f}};
+  auto* costume = Prop<Prop_Costume>("Costume", "Costume");
+  costume->costumeCrumples = true;
+  costume->mySpriteRenderer = costume->gameObject().AddComponent<dh::SpriteRenderer>();
+  costume->ChangeCostumeProp(0);
+  EXPECT_FALSE(costume->isFolded);
+  EXPECT_EQ(dolltest::TestDoll::Shows(costume->mySpriteRenderer.Get()), "crumpled");
+  EXPECT_EQ(costume->mySpriteRenderer->color, (dh::Color{0.1f, 0.2f, 0.3f, 1}));
+  costume->WashCostume();
+  EXPECT_TRUE(costume->isFolded);
+  costume->ChangeCostumeProp(2);
+  EXPECT_TRUE(costume->isFolded) << "no colour for outfit 2";
+  EXPECT_EQ(costume->costumeOutfitIndex, 2);
 }
 
 TEST_F(DollsWithProps, AGarmentBagKeepsItsTallBoxUntilFirstPickedUp) {
@@ -310,6 +346,20 @@ TEST_F(DollsWithProps, APotionRecoloursTheFurAtFullOpacity) {
   drink->OverMouth(doll.mouth->myCollider.Get());
   EXPECT_FALSE(drink->glassIsFull);
   EXPECT_EQ(doll.FurTint(), (dh::Color{0.2f, 0.8f, 0.4f, 1}));
+}
+
+TEST_F(DollsWithProps, APathogenRecoloursTheFaceAndMakesTheDollSick) {
+  auto* drink = Prop<Prop_Drink>("Pathogen", "Drink");
+  drink->isPathogen = true;
+  drink->potionColor = {0.3f, 0.9f, 0.2f, 0.5f};
+  drink->glassIsFull = true;
+  drink->mySortingGroup = drink->gameObject().AddComponent<dh::SortingGroup>();
+  drink->mySortingGroup->sortingLayerName = "Selected";
+  doll.mouth->mySpriteRenderer = doll.mouth->gameObject().GetComponent<dh::SpriteRenderer>();
+  ASSERT_TRUE(doll.doll->myHead && doll.head->mySpriteRenderer);
+  drink->OverMouth(doll.mouth->myCollider.Get());
+  EXPECT_EQ(doll.head->mySpriteRenderer->color, (dh::Color{0.3f, 0.9f, 0.2f, 1}));
+  EXPECT_EQ(dolltest::TestDoll::Shows(doll.mouth->mySpriteRenderer.Get()), "sick mouth");
 }
 
 TEST_F(DollsWithProps, ABottleOfTwoUnitsFillsTwoGlassesAndThenIsFinished) {
