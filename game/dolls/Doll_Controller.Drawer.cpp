@@ -141,6 +141,10 @@ void Doll_Controller::ArriveHome(bool flewToItsSlot) {
   if (!flewToItsSlot)
     if (CharacterDrawerTabPart* tab = myCDTab_Component.Get()) tab->AnimateTab();
   gameObject().SetParent(slot, true);
+  // Stored now, whatever contacts the flight lost on its way (the drawer closing at once before a
+  // load moves its drop area off the doll): a doll in its slot that did not count as in the drawer
+  // would be placed in the scene by the next load while still a child of the slot.
+  isInCD = overCharacterDrawer = true;
   transform().SetLocalScale({kDrawerScale, kDrawerScale, kDepthScale});
   if (flewToItsSlot && myCDSlotActive)
     transform().SetLocalPosition({0, -kShownBelowSlot, kDrawerDepth});

@@ -280,16 +280,10 @@ std::string SoakInvariants::CheckSeatsAndBeds() {
     const bool hanging = doll->transform().Position().z == kCarryDepth;
     const bool held = doll->isSelected || hanging || HeldByAFinger(world_, doll->gameObject());
     if (!held && !(onIt && (!body || body->isSitting))) {
-      // Known fault: a second finger that takes over a doll the first let go of (or a finger the
-      // platform cancels) carries it on unselected, and the seat it was let go on keeps its name.
-      const std::pair<const dh::GameObject*, const dh::GameObject*> pair{&seat->gameObject(),
-                                                                         &doll->gameObject()};
-      if (std::find(staleSeats_.begin(), staleSeats_.end(), pair) == staleSeats_.end()) {
-        staleSeats_.push_back(pair);
-        knownFaults_.push_back(where + " stays marked taken by " + NameOf(doll->gameObject()) +
-                               ", carried off by a second or canceled finger");
-      }
-      continue;
+      // A finger still on a doll that another let go takes it over, so nothing carries a doll off
+      // its seat unnoticed: a seat left taken by a doll elsewhere is lost to every other doll.
+      return where + " stays marked taken by " + NameOf(doll->gameObject()) +
+             ", which is neither on it nor held";
     }
     if (std::string twice = nameOnce(seat->dollInChair.Get(), where); !twice.empty()) return twice;
   }

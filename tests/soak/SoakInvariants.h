@@ -110,7 +110,6 @@ class SoakInvariants {
   soak::ContainerChecks containers_;
   soak::FoodChecks food_;
   soak::WearChecks wear_;
-  std::vector<std::pair<const dh::GameObject*, const dh::GameObject*>> staleSeats_;  // seat, doll noted
 };
 
 }  // namespace soak

@@ -106,6 +106,19 @@ TEST_F(DollDrawerTest, ATabShownOrHiddenDuringTheFlightDecidesWhereTheDollRests)
       << "out of sight, not over another doll";
 }
 
+// The drop area can leave the doll on its way (the drawer shut at once before a load); the doll
+// that arrives is stored all the same, so that a load leaves it in its slot.
+TEST_F(DollDrawerTest, ADollThatLostTheDropAreaOnItsWayArrivesStored) {
+  t.doll->myCDSlotActive = true;
+  Release();
+  RunSeconds(0.2);
+  t.doll->overCharacterDrawer = false;
+  RunSeconds(0.4);
+  EXPECT_EQ(t.doll->gameObject().Parent(), t.doll->myCharacterDrawerSlot.Get());
+  EXPECT_TRUE(t.doll->overCharacterDrawer);
+  EXPECT_TRUE(t.doll->isInCD);
+}
+
 TEST_F(DollDrawerTest, AFingerTakingTheDollDuringTheFlightStopsIt) {
   t.doll->myCDSlotActive = true;
   Release();
