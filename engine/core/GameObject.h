@@ -64,6 +64,9 @@ class GameObject : public Object {
   T* GetComponent() const;
   template <class T>
   std::vector<T*> GetComponents() const;
+  /// Calls f(T*) for each live component of type T, as GetComponents lists them, without a list.
+  template <class T, class F>
+  void ForEachComponent(F&& f) const;
   /// Depth first, this object first; objects inactive in the hierarchy only when asked.
   template <class T>
   T* GetComponentInChildren(bool includeInactive = false) const;
@@ -144,6 +147,12 @@ std::vector<T*> GameObject::GetComponents() const {
   for (const auto& c : components_)
     if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) found.push_back(t);
   return found;
+}
+
+template <class T, class F>
+void GameObject::ForEachComponent(F&& f) const {
+  for (const auto& c : components_)
+    if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) f(t);
 }
 
 template <class T, class F>

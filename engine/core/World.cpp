@@ -7,6 +7,11 @@
 
 namespace dh {
 
+std::size_t NextSystemTypeId() {
+  static std::atomic<std::size_t> next{0};
+  return next++;
+}
+
 namespace {
 World* gCurrent = nullptr;
 uint64_t gRunId = 0;
@@ -40,6 +45,7 @@ World::~World() {
       for (auto& s : systems_) s->ComponentFreed(*c);
   }
   objects_.clear();
+  systemsByType_.clear();
   systems_.clear();
   if (gCurrent == this) gCurrent = nullptr;
 }

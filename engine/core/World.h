@@ -133,6 +133,12 @@ class World {
   // Above zero while a frame or a round of destroys walks objects and lists: freeing waits.
   int freeHold_ = 0;
   std::vector<std::unique_ptr<WorldSystem>> systems_;
+  // Per system type number (SystemTypeId): the system found for it, once found.
+  mutable std::vector<WorldSystem*> systemsByType_;
+  void RememberSystem(std::size_t id, WorldSystem* system) const {
+    if (systemsByType_.size() <= id) systemsByType_.resize(id + 1, nullptr);
+    systemsByType_[id] = system;
+  }
   RoutineScheduler routines_{time_};
   SceneManager scenes_{*this};
   Log log_;
@@ -145,7 +151,7 @@ std::vector<T*> World::FindObjectsOfType(bool includeInactive) const {
   std::vector<T*> found;
   for (const auto& o : objects_) {
     if (o->IsDestroyed() || !o->IsLive() || (!includeInactive && !o->ActiveInHierarchy())) continue;
-    for (T* t : o->GetComponents<T>()) found.push_back(t);
+    o->template ForEachComponent<T>([&found](T* t) { found.push_back(t); });
   }
   return found;
 }
@@ -163,13 +169,21 @@ template <class S>
 S& World::System() {
   if (S* s = FindSystem<S>()) return *s;
   systems_.push_back(std::make_unique<S>(*this));
-  return static_cast<S&>(*systems_.back());
+  S& made = static_cast<S&>(*systems_.back());
+  RememberSystem(SystemTypeId<S>(), &made);
+  return made;
 }
 
+// Asked for in every contact handler and query: a look-up by type number, not a cast per system.
 template <class S>
 S* World::FindSystem() const {
+  const std::size_t id = SystemTypeId<S>();
+  if (id < systemsByType_.size() && systemsByType_[id]) return static_cast<S*>(systemsByType_[id]);
   for (const auto& s : systems_)
-    if (auto* typed = dynamic_cast<S*>(s.get())) return typed;
+    if (auto* typed = dynamic_cast<S*>(s.get())) {
+      RememberSystem(id, typed);
+      return typed;
+    }
   return nullptr;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <atomic>
+#include <cstddef>
 
 namespace dh {
 
@@ -23,5 +25,13 @@ class WorldSystem {
   /// parent: whether it and everything below it are scaled to nothing may have changed.
   virtual void FlatnessChanged(GameObject& object) {}
 };
+
+/// A number per system type, handed out on first use, that worlds index their systems by.
+std::size_t NextSystemTypeId();
+template <class S>
+std::size_t SystemTypeId() {
+  static const std::size_t id = NextSystemTypeId();
+  return id;
+}
 
 }  // namespace dh

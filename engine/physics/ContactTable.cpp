@@ -24,12 +24,14 @@ int32_t ContactTable::Add(int32_t a, int32_t b, uint64_t step) {
   if (heads_.size() < needed) heads_.resize(needed, -1);
   Link(index, 0);
   Link(index, 1);
+  pairs_.Insert(a, b, index);
   return index;
 }
 
 void ContactTable::Remove(int32_t index) {
   Contact& c = contacts_[index];
   if (c.liveIndex < 0) return;
+  pairs_.Erase(c.proxy[0], c.proxy[1]);
   Unlink(index, 0);
   Unlink(index, 1);
   const int32_t moved = live_.back();

@@ -1,10 +1,13 @@
 #pragma once
 // The touching pairs. A contact exists exactly while its two proxies overlap and may pair; each
 // proxy threads its contacts on a list so that a moving or leaving proxy finds its own in O(own),
-// which is also how the step tells an existing pair from a new one.
+// which is also how the step tells an existing pair from a new one; an index by pair answers
+// whether two given proxies touch in O(1).
 // Slots are reused; a generation count tells a queued event that its contact has gone meanwhile.
 #include <cstdint>
 #include <vector>
+
+#include "engine/physics/ContactPairIndex.h"
 
 namespace dh {
 
@@ -39,6 +42,8 @@ class ContactTable {
     const Contact& c = contacts_[index];
     return c.proxy[0] == proxy ? c.proxy[1] : c.proxy[0];
   }
+  /// The contact between two proxies, or -1.
+  int32_t Find(int32_t a, int32_t b) const { return pairs_.Find(a, b); }
   /// Every contact, in the order they began (ends swap the last one into the gap).
   const std::vector<int32_t>& Live() const { return live_; }
   std::size_t Count() const { return live_.size(); }
@@ -52,6 +57,7 @@ class ContactTable {
   std::vector<int32_t> free_;
   std::vector<int32_t> live_;
   std::vector<int32_t> heads_;  // per proxy
+  ContactPairIndex pairs_;
 };
 
 }  // namespace dh

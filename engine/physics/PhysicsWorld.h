@@ -63,7 +63,8 @@ class PhysicsWorld : public WorldSystem {
   std::size_t ContactCount() const { return contacts_.Count(); }
   /// Whether any collider of `body` touches `other` right now: a contact has begun and not ended,
   /// told or still queued. An object with several colliders on one body hears a partner end for
-  /// each of them; this tells whether the partner is still touched by another.
+  /// each of them; this tells whether the partner is still touched by another. One lookup per
+  /// collider of the body, however many partners each has.
   bool IsTouching(const Rigidbody2D& body, const Collider2D& other) const;
 
  private:

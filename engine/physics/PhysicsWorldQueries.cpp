@@ -96,10 +96,9 @@ RaycastHit2D PhysicsWorld::Raycast(Vec2 origin, Vec2 direction, float distance, 
 
 bool PhysicsWorld::IsTouching(const Rigidbody2D& body, const Collider2D& other) const {
   if (body.slot_ < 0 || other.proxy_ < 0) return false;
-  for (int32_t proxy : bodies_[body.slot_].proxies)
-    for (int32_t c = contacts_.FirstOf(proxy); c >= 0; c = contacts_.NextOf(c, proxy))
-      if (contacts_.OtherOf(c, proxy) == other.proxy_) return true;
-  return false;
+  const std::vector<int32_t>& own = bodies_[body.slot_].proxies;
+  return std::any_of(own.begin(), own.end(),
+                     [&](int32_t proxy) { return contacts_.Find(proxy, other.proxy_) >= 0; });
 }
 
 }  // namespace dh

@@ -146,3 +146,32 @@ TEST_F(FrameOrderTest, ComponentsAddedDuringAPassWaitForTheNextFrame) {
 
 }  // namespace
 }  // namespace dh::test
+
+namespace dh::test {
+namespace {
+
+class CountingSystem : public WorldSystem {
+ public:
+  explicit CountingSystem(World&) {}
+};
+
+// Systems are looked up by type; each world has its own, made on first use, and a new world has
+// none of a type even after the world before it made one.
+TEST(WorldSystems, EachWorldMakesItsOwnOnFirstUseAndFindsOnlyItsOwn) {
+  {
+    World first;
+    EXPECT_EQ(first.FindSystem<CountingSystem>(), nullptr);
+    CountingSystem& made = first.System<CountingSystem>();
+    EXPECT_EQ(&first.System<CountingSystem>(), &made);
+    EXPECT_EQ(first.FindSystem<CountingSystem>(), &made);
+    EXPECT_EQ(first.FindSystem<JournalSystem>(), nullptr) << "another type is not the same system";
+  }
+  World second;
+  EXPECT_EQ(second.FindSystem<CountingSystem>(), nullptr);
+  second.System<JournalSystem>();
+  EXPECT_EQ(second.FindSystem<CountingSystem>(), nullptr);
+  EXPECT_NE(second.FindSystem<JournalSystem>(), nullptr);
+}
+
+}  // namespace
+}  // namespace dh::test
