@@ -7,6 +7,7 @@
 #include <exception>
 
 #include "MallPlay.h"
+#include "ProfileWindow.h"
 #include "game/props/Prop_Controller.h"
 
 namespace {
@@ -26,12 +27,15 @@ void BM_BusiestFrame(benchmark::State& state) {
     int settles = 0;  // every settle raises the draw-order event that every prop listens to
     Prop_Controller::OnPropSortingGroupIncrement->Subscribe([&settles] { ++settles; });
     int frame = 0;
+    bench::ProfileWindow profile;
     const bench::BudgetClock clock;
+    profile.Open();
     for (auto _ : state) {
       mall.MoveFingers(frame++);
       mall.world.Frame(kStepFrame);
       mall.KeepFalling();
     }
+    profile.Close();
     clock.Report(state, bench::kFrameBudget120Hz, "of_120Hz_budget");
     if (mall.CarriedProps() != 10) return state.SkipWithError("a finger lost its prop");
     state.counters["listed_props"] = mall.ListedProps();

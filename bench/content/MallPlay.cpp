@@ -1,5 +1,6 @@
 #include "MallPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
@@ -93,11 +94,13 @@ std::vector<MallPlay::Surface> MallPlay::PropSurfaces() const {
   return surfaces;
 }
 
-void MallPlay::LayOnSurfaces(int count, int fallingEvery) {
+// `count` places spread evenly along the surfaces by length, as props lie in a scene that has them.
+std::vector<dh::Vec2> MallPlay::SpreadOnSurfaces(int count) const {
   const std::vector<Surface> surfaces = PropSurfaces();
   float length = 0;
   for (const Surface& s : surfaces) length += s.right - s.left;
-  const float spacing = length / static_cast<float>(count);
+  const float spacing = length / static_cast<float>(std::max(count, 1));
+  std::vector<dh::Vec2> places;
   std::size_t surface = 0;
   float along = spacing / 2;  // distance into the current surface
   for (int i = 0; i < count; ++i) {
@@ -105,8 +108,16 @@ void MallPlay::LayOnSurfaces(int count, int fallingEvery) {
       along -= surfaces[surface].right - surfaces[surface].left;
       surface = (surface + 1) % surfaces.size();
     }
-    const Surface& s = surfaces[surface];
-    Prop_Controller& prop = AddProp({s.left + along, s.top, -10}, kGroundFloor);
+    places.push_back({surfaces[surface].left + along, surfaces[surface].top});
+    along += spacing;
+  }
+  return places;
+}
+
+void MallPlay::LayOnSurfaces(int count, int fallingEvery) {
+  const std::vector<dh::Vec2> places = SpreadOnSurfaces(count);
+  for (int i = 0; i < count; ++i) {
+    Prop_Controller& prop = AddProp({places[i].x, places[i].y, -10}, kGroundFloor);
     dh::Vec3 at = prop.transform().Position();
     at.y += prop.floorOffset;
     const bool falls = fallingEvery > 0 && i % fallingEvery == 0;
@@ -116,17 +127,22 @@ void MallPlay::LayOnSurfaces(int count, int fallingEvery) {
       prop.myRigidbody2D->SetKinematic(false);
       falling_.push_back({&prop, at});
     }
-    along += spacing;
   }
 }
 
+// Each other scene's props lie spread along the surfaces as that scene's own would, resting at
+// their floor offset: a load that shows them finds them where they settled, not in heaps.
 void MallPlay::AddHidden(int count) {
-  const std::vector<Surface> surfaces = PropSurfaces();
-  for (int i = 0; i < count; ++i) {
-    const Surface& s = surfaces[i % surfaces.size()];
-    const float x = s.left + (s.right - s.left) * static_cast<float>(i % 101) / 101;
-    Prop_Controller& prop = AddProp({x, s.top + 0.3f, -10}, i % 2 == 0 ? kUpperFloor : 3);
-    Hide(prop);
+  const int levels[] = {kUpperFloor, 3};
+  for (int l = 0; l < 2; ++l) {
+    const int ofLevel = count / 2 + (l == 0 ? count % 2 : 0);
+    for (const dh::Vec2& place : SpreadOnSurfaces(ofLevel)) {
+      Prop_Controller& prop = AddProp({place.x, place.y, -10}, levels[l]);
+      dh::Vec3 at = prop.transform().Position();
+      at.y += prop.floorOffset;
+      prop.transform().SetPosition(at);
+      Hide(prop);
+    }
   }
 }
 

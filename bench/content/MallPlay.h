@@ -39,7 +39,8 @@ class MallPlay {
   /// Lays `count` props along the surfaces props land on, evenly spread by surface length, every
   /// `fallingEvery`-th one (0: none) starting above its place and falling.
   void LayOnSurfaces(int count, int fallingEvery);
-  /// Adds `count` props of the other scenes (upper floor and house), hidden as the restore pass
+  /// Adds `count` props of the other scenes (half of the upper floor, half of the house), each
+  /// scene's spread along the surfaces as LayOnSurfaces spreads them, hidden as the restore pass
   /// after a load leaves them: no scale, box off, body not simulated.
   void AddHidden(int count);
   /// Props that fell and settled start falling again from where they first fell, so the share
@@ -65,6 +66,7 @@ class MallPlay {
     float left, right, top;
   };
   std::vector<Surface> PropSurfaces() const;
+  std::vector<dh::Vec2> SpreadOnSurfaces(int count) const;
   static bool Pickable(const dh::GameObject& original);
   Prop_Controller& AddPickableProp(dh::Vec3 at, int level);
   void PickOne(int finger, dh::Vec2 at);

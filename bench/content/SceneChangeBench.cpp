@@ -9,7 +9,9 @@
 #include <exception>
 
 #include "MallPlay.h"
+#include "ProfileWindow.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/props/Prop_Controller.h"
 #include "game/ui/UI_SceneChange.h"
 
@@ -77,6 +79,7 @@ void BM_SceneChangeThroughAButton(benchmark::State& state) {
     const int dolls = mall.ListedDolls();
     int target = bench::kUpperFloor;
     double loadSeconds = 0;
+    bench::ProfileWindow profile;
     for (auto _ : state) {
       state.PauseTiming();
       UI_SceneChange* way = WayTo(mall.world, target);
@@ -85,7 +88,9 @@ void BM_SceneChangeThroughAButton(benchmark::State& state) {
       while (!mall.world.Scenes().LoadPending()) mall.world.Frame(kFrame60Hz);
       state.ResumeTiming();
       const auto start = std::chrono::steady_clock::now();
+      profile.Open();
       mall.world.Frame(kFrame60Hz);
+      profile.Close();
       loadSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
       target = target == bench::kUpperFloor ? bench::kGroundFloor : bench::kUpperFloor;
     }
@@ -97,6 +102,8 @@ void BM_SceneChangeThroughAButton(benchmark::State& state) {
     if (mall.ListedDolls() != dolls) return state.SkipWithError("dolls were lost on the way");
     state.counters["listed_props"] = mall.ListedProps();
     state.counters["dolls"] = dolls;
+    state.counters["touching_pairs"] =
+        static_cast<double>(mall.world.System<dh::PhysicsWorld>().ContactCount());
   } catch (const std::exception& e) {
     state.SkipWithError(e.what());
   }
