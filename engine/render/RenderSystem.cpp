@@ -66,12 +66,21 @@ RenderSystem::SortKey RenderSystem::KeyOf(const SortingGroup& group) const {
           SequenceOf(group)};
 }
 
+// Nothing a build does changes a group's layer, order or depth (reading them applies what their
+// object owed beforehand), so the first renderer's look at a group serves the whole build.
+const RenderSystem::SortKey& RenderSystem::KeyThisBuild(GroupEntry& entry) const {
+  if (entry.keyBuild != build_) {
+    entry.key = KeyOf(*entry.group);
+    entry.keyBuild = build_;
+  }
+  return entry.key;
+}
+
 // A renderer's path: the key of each enclosing sorting group, outermost first, then its own.
 void RenderSystem::AppendPath(const Renderer& renderer, const DrawItem& item) {
   const std::size_t begin = keys_.size();
   for (const GameObject* o = &renderer.gameObject(); o; o = o->Parent()) {
-    auto it = groups_.find(o);
-    if (it != groups_.end()) keys_.push_back(KeyOf(*it->second));
+    if (GroupEntry* entry = GroupEntryOf(*o)) keys_.push_back(KeyThisBuild(*entry));
   }
   std::reverse(keys_.begin() + static_cast<std::ptrdiff_t>(begin), keys_.end());
   keys_.push_back({item.layerIndex, item.order, item.depth, SequenceOf(renderer)});
@@ -82,6 +91,7 @@ void RenderSystem::AppendPath(const Renderer& renderer, const DrawItem& item) {
 // items would hold as much again as the list, per renderer, for the whole run.
 void RenderSystem::BuildWorldItems() {
   const SortingLayers& layers = world_.System<SortingLayers>();
+  ++build_;
   keys_.clear();
   paths_.clear();
   std::vector<DrawItem>& items = list_.items;
@@ -176,17 +186,47 @@ void RenderSystem::Refile(GameObject& object, bool aboveFlat) {
   for (GameObject* child : object.Children()) Refile(*child, flat);
 }
 
+RenderSystem::GroupEntry* RenderSystem::GroupEntryOf(const GameObject& object) {
+  const uint64_t index = object.CreationIndex();
+  if (index >= groupOf_.size() || groupOf_[index] < 0) return nullptr;
+  return &groups_[static_cast<std::size_t>(groupOf_[index])];
+}
+
+// Sets or (null) clears the group in force on an object.
+void RenderSystem::SetGroup(const GameObject& object, SortingGroup* group) {
+  const uint64_t index = object.CreationIndex();
+  if (GroupEntry* entry = GroupEntryOf(object)) {
+    if (group) {
+      *entry = GroupEntry{&object, group};
+      return;
+    }
+    const int32_t place = groupOf_[index];
+    groupOf_[index] = -1;
+    if (static_cast<std::size_t>(place) + 1 != groups_.size()) {
+      groups_[static_cast<std::size_t>(place)] = groups_.back();
+      groupOf_[groups_[static_cast<std::size_t>(place)].object->CreationIndex()] = place;
+    }
+    groups_.pop_back();
+    return;
+  }
+  if (!group) return;
+  if (index >= groupOf_.size()) groupOf_.resize(std::max<std::size_t>(2 * groupOf_.size(), index + 1), -1);
+  groupOf_[index] = static_cast<int32_t>(groups_.size());
+  groups_.push_back(GroupEntry{&object, group});
+}
+
 void RenderSystem::Add(SortingGroup& group) {
-  groups_.emplace(&group.gameObject(), &group);
+  if (!GroupEntryOf(group.gameObject())) SetGroup(group.gameObject(), &group);
 }
 
 void RenderSystem::Remove(SortingGroup& group) {
-  auto it = groups_.find(&group.gameObject());
-  if (it == groups_.end() || it->second != &group) return;
-  groups_.erase(it);
+  const GroupEntry* entry = GroupEntryOf(group.gameObject());
+  if (!entry || entry->group != &group) return;
   // A second group on the same object takes over.
+  SortingGroup* next = nullptr;
   for (SortingGroup* other : group.gameObject().GetComponents<SortingGroup>())
-    if (other != &group && other->IsActiveAndEnabled()) groups_.emplace(&group.gameObject(), other);
+    if (other != &group && other->IsActiveAndEnabled() && !next) next = other;
+  SetGroup(group.gameObject(), next);
 }
 
 void RenderSystem::Add(Camera& camera) {

@@ -5,7 +5,6 @@
 // creation order. A sorting group takes part in that rule as one unit with its own layer, order
 // and depth; its members are sorted by the same rule among themselves, nested groups likewise.
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/SwapList.h"
@@ -66,7 +65,22 @@ class RenderSystem : public WorldSystem {
   // Renderers scaled to nothing (props of the scenes not shown) wait apart, so that the build
   // never walks them; they move back when their scale, or a parent's, does.
   SwapList<Renderer, &Renderer::flatIndex_> flat_;
-  std::unordered_map<const GameObject*, SortingGroup*> groups_;
+  // The group in force on each object that has one, with its key as of the build that last
+  // needed it: every renderer of a prop shares its group's key, worked out once per build.
+  struct GroupEntry {
+    const GameObject* object;
+    SortingGroup* group;
+    SortKey key{};
+    uint64_t keyBuild = 0;
+  };
+  std::vector<GroupEntry> groups_;
+  // By creation index: the object's place in groups_, or -1. Walking up from a renderer costs one
+  // read per ancestor, and nearly every ancestor has no group.
+  std::vector<int32_t> groupOf_;
+  uint64_t build_ = 0;
+  const SortKey& KeyThisBuild(GroupEntry& entry) const;
+  GroupEntry* GroupEntryOf(const GameObject& object);
+  void SetGroup(const GameObject& object, SortingGroup* group);
   std::vector<Camera*> cameras_;
   std::vector<Overlay> overlays_;
   // Scratch space of a build, kept to reuse its memory.
