@@ -99,6 +99,19 @@ std::optional<std::string> ContentFolder::ReadText(const std::string& name, cons
   return text.str();
 }
 
+std::optional<ContentFolder::Stamp> ContentFolder::StampOf(const std::string& name) const {
+  if (memory_.contains(name)) return Stamp{0, 0};
+  Problems ignored;
+  std::optional<fs::path> path = Resolve(name, {}, ignored);
+  if (!path) return std::nullopt;
+  std::error_code error;
+  const auto written = fs::last_write_time(*path, error);
+  if (error) return std::nullopt;
+  const auto size = fs::file_size(*path, error);
+  if (error) return std::nullopt;
+  return Stamp{static_cast<int64_t>(written.time_since_epoch().count()), static_cast<int64_t>(size)};
+}
+
 void ContentFolder::AddMemoryFile(const std::string& name, std::string text) {
   memory_[name] = std::move(text);
 }
@@ -115,12 +128,20 @@ const Json* ContentReader::LoadNamed(const std::string& name, const Where& where
   if (auto it = parsed_.find(name); it != parsed_.end()) return it->second.get();
   std::unique_ptr<Json>& slot = parsed_[name];
   auto overlaid = overlay_.find(name);
+  // Stamped before reading: a change made while it is read shows as a change later.
+  if (overlaid == overlay_.end()) stamps_[name] = folder_.StampOf(name);
   std::optional<std::string> text =
       overlaid != overlay_.end() ? overlaid->second : folder_.ReadText(name, where, problems);
   if (!text) return nullptr;
   if (std::optional<Json> doc = ParseJsonText(*text, name, problems))
     slot = std::make_unique<Json>(std::move(*doc));
   return slot.get();
+}
+
+bool ContentReader::FilesUnchanged() const {
+  for (const auto& [name, stamp] : stamps_)
+    if (folder_.StampOf(name) != stamp) return false;
+  return true;
 }
 
 }  // namespace dh

@@ -27,7 +27,7 @@ std::vector<ObjectDraft> DraftParser::ParseScene(const std::string& name) {
 
 bool DraftParser::EnterFile(const std::string& name, const Where& from, const char* what) {
   if (std::find(chain_.begin(), chain_.end(), name) != chain_.end()) {
-    problems_.Add(
+    problems_->Add(
         from, std::string("the ") + what + " " + Quote(name) + " uses itself (" + Joined(chain_, name) + ")");
     return false;
   }
@@ -38,18 +38,18 @@ bool DraftParser::EnterFile(const std::string& name, const Where& from, const ch
 void DraftParser::ParseSceneFile(const std::string& name, const Where& from, std::vector<ObjectDraft>& out) {
   if (!EnterFile(name, from, "file")) return;
   included_.insert(name);
-  const Json* doc = reader_.LoadNamed(name, from, problems_);
+  const Json* doc = reader_.LoadNamed(name, from, *problems_);
   Where top{name, ""};
-  if (doc && !doc->is_object()) problems_.Add(top, "a scene file must be a JSON object with \"objects\"");
+  if (doc && !doc->is_object()) problems_->Add(top, "a scene file must be a JSON object with \"objects\"");
   if (doc && doc->is_object()) {
     for (const auto& [key, value] : doc->items())
       if (key != "include" && key != "objects" && key != "comment")
-        problems_.Add(top / key, "unknown key " + Quote(key) +
-                                     "; a scene file has \"include\", \"objects\" and \"comment\"");
+        problems_->Add(top / key, "unknown key " + Quote(key) +
+                                      "; a scene file has \"include\", \"objects\" and \"comment\"");
     if (doc->contains("include")) ParseIncludes(doc->at("include"), top / "include", out);
     if (doc->contains("objects")) {
       const Json& objects = doc->at("objects");
-      if (!objects.is_array()) problems_.Add(top / "objects", "\"objects\" must be a list of objects");
+      if (!objects.is_array()) problems_->Add(top / "objects", "\"objects\" must be a list of objects");
       for (std::size_t i = 0; objects.is_array() && i < objects.size(); ++i)
         if (auto draft = ParseObject(objects[i], top / "objects" / i, 0)) out.push_back(std::move(*draft));
     }
@@ -59,16 +59,16 @@ void DraftParser::ParseSceneFile(const std::string& name, const Where& from, std
 
 void DraftParser::ParseIncludes(const Json& list, const Where& where, std::vector<ObjectDraft>& out) {
   if (!list.is_array()) {
-    problems_.Add(where, "\"include\" must be a list of file paths");
+    problems_->Add(where, "\"include\" must be a list of file paths");
     return;
   }
   for (std::size_t i = 0; i < list.size(); ++i) {
     Where at = where / i;
     if (!list[i].is_string()) {
-      problems_.Add(at, std::string("an include must be a file path, not ") + DescribeJson(list[i]));
+      problems_->Add(at, std::string("an include must be a file path, not ") + DescribeJson(list[i]));
       continue;
     }
-    std::optional<std::string> name = reader_.Folder().Name(list[i].get<std::string>(), at, problems_);
+    std::optional<std::string> name = reader_.Folder().Name(list[i].get<std::string>(), at, *problems_);
     if (!name) continue;
     if (std::find(chain_.begin(), chain_.end(), *name) == chain_.end() && included_.contains(*name))
       continue;  // already part of this scene
@@ -79,7 +79,7 @@ void DraftParser::ParseIncludes(const Json& list, const Where& where, std::vecto
 std::optional<ObjectDraft> DraftParser::ParseTemplate(std::string_view written, const Where& where,
                                                       int depth) {
   std::string name;
-  std::optional<std::string> named = reader_.Folder().Name(written, where, problems_);
+  std::optional<std::string> named = reader_.Folder().Name(written, where, *problems_);
   if (!named) return std::nullopt;
   name = *named;
   if (!EnterFile(name, where, "template")) return std::nullopt;
@@ -87,7 +87,7 @@ std::optional<ObjectDraft> DraftParser::ParseTemplate(std::string_view written, 
   if (cached == templates_.end()) {
     int before = objectCount_;
     CachedTemplate entry;
-    if (const Json* doc = reader_.LoadNamed(name, where, problems_))
+    if (const Json* doc = reader_.LoadNamed(name, where, *problems_))
       entry.draft = ParseObject(*doc, {name, ""}, depth);
     entry.objectCount = objectCount_ - before;
     cached = templates_.emplace(name, std::move(entry)).first;
@@ -102,18 +102,18 @@ std::optional<ObjectDraft> DraftParser::ParseTemplate(std::string_view written, 
 bool DraftParser::CountObjects(int count, const Where& where) {
   objectCount_ += count;
   if (objectCount_ <= kMaxObjects) return true;
-  if (!tooMany_) problems_.Add(where, "the scene has more than " + std::to_string(kMaxObjects) + " objects");
+  if (!tooMany_) problems_->Add(where, "the scene has more than " + std::to_string(kMaxObjects) + " objects");
   tooMany_ = true;
   return false;
 }
 
 std::optional<ObjectDraft> DraftParser::ParseObject(const Json& entry, const Where& where, int depth) {
   if (depth > kMaxDepth) {
-    problems_.Add(where, "objects are nested more than " + std::to_string(kMaxDepth) + " levels deep");
+    problems_->Add(where, "objects are nested more than " + std::to_string(kMaxDepth) + " levels deep");
     return std::nullopt;
   }
   if (!entry.is_object()) {
-    problems_.Add(where, std::string("an object must be a JSON object, not ") + DescribeJson(entry));
+    problems_->Add(where, std::string("an object must be a JSON object, not ") + DescribeJson(entry));
     return std::nullopt;
   }
   if (!CountObjects(1, where)) return std::nullopt;
@@ -121,7 +121,7 @@ std::optional<ObjectDraft> DraftParser::ParseObject(const Json& entry, const Whe
   if (entry.contains("template")) {
     const Json& file = entry.at("template");
     if (!file.is_string()) {
-      problems_.Add(where / "template", "\"template\" must be the path of a template file");
+      problems_->Add(where / "template", "\"template\" must be the path of a template file");
       return std::nullopt;
     }
     base = ParseTemplate(file.get<std::string>(), where / "template", depth);
@@ -131,7 +131,7 @@ std::optional<ObjectDraft> DraftParser::ParseObject(const Json& entry, const Whe
   draft.where = where;
   for (const auto& [key, value] : entry.items()) ParseObjectKey(key, value, where / key, depth, draft);
   if (!base) {
-    if (!draft.id && !draft.name) problems_.Add(where, "an object needs an \"id\" or a \"name\"");
+    if (!draft.id && !draft.name) problems_->Add(where, "an object needs an \"id\" or a \"name\"");
     return draft;
   }
   // An instance is known by its own id, else by its own name, else by the template's.
@@ -148,12 +148,12 @@ void DraftParser::ParseObjectKey(const std::string& key, const Json& value, cons
     if (value.is_string()) {
       out = value.get<std::string>();
     } else {
-      problems_.Add(where, Quote(key) + " must be text, not " + DescribeJson(value));
+      problems_->Add(where, Quote(key) + " must be text, not " + DescribeJson(value));
     }
   };
   if (key == "id") {
     text(draft.id);
-    if (draft.id && !IdProblem(*draft.id).empty()) problems_.Add(where, IdProblem(*draft.id));
+    if (draft.id && !IdProblem(*draft.id).empty()) problems_->Add(where, IdProblem(*draft.id));
   } else if (key == "name") {
     text(draft.name);
   } else if (key == "tag") {
@@ -163,13 +163,13 @@ void DraftParser::ParseObjectKey(const std::string& key, const Json& value, cons
     if (layer && *layer >= 0 && *layer <= 31) {
       draft.layer = layer;
     } else {
-      problems_.Add(where, "\"layer\" must be a whole number from 0 to 31");
+      problems_->Add(where, "\"layer\" must be a whole number from 0 to 31");
     }
   } else if (key == "active") {
     if (value.is_boolean()) {
       draft.active = value.get<bool>();
     } else {
-      problems_.Add(where, std::string("\"active\" must be true or false, not ") + DescribeJson(value));
+      problems_->Add(where, std::string("\"active\" must be true or false, not ") + DescribeJson(value));
     }
   } else if (key == "transform") {
     ParseTransform(value, where, draft);
@@ -177,22 +177,23 @@ void DraftParser::ParseObjectKey(const std::string& key, const Json& value, cons
     ParseComponents(value, where, draft);
   } else if (key == "children") {
     if (!value.is_array()) {
-      problems_.Add(where, "\"children\" must be a list of objects");
+      problems_->Add(where, "\"children\" must be a list of objects");
       return;
     }
     for (std::size_t i = 0; i < value.size(); ++i)
       if (auto child = ParseObject(value[i], where / i, depth + 1))
         draft.children.push_back(std::move(*child));
   } else if (key != "template" && key != "world" && key != "comment") {  // dumps write "world"
-    problems_.Add(where, "unknown key " + Quote(key) +
-                             "; an object has id, name, tag, layer, active, transform, components, children, "
-                             "template, comment");
+    problems_->Add(where,
+                   "unknown key " + Quote(key) +
+                       "; an object has id, name, tag, layer, active, transform, components, children, "
+                       "template, comment");
   }
 }
 
 void DraftParser::ParseTransform(const Json& value, const Where& where, ObjectDraft& draft) {
   if (!value.is_object()) {
-    problems_.Add(where, "\"transform\" must be an object with position, rotation and scale");
+    problems_->Add(where, "\"transform\" must be an object with position, rotation and scale");
     return;
   }
   for (const auto& [key, v] : value.items()) {
@@ -200,26 +201,26 @@ void DraftParser::ParseTransform(const Json& value, const Where& where, ObjectDr
     if (key == "position") {
       draft.position = JsonToVec3(v);
       if (!draft.position)
-        problems_.Add(at, "\"position\" must be a list of 2 or 3 numbers: [x, y] or [x, y, z]");
+        problems_->Add(at, "\"position\" must be a list of 2 or 3 numbers: [x, y] or [x, y, z]");
     } else if (key == "rotation") {
       draft.rotation = JsonToFloat(v);
-      if (!draft.rotation) problems_.Add(at, "\"rotation\" must be a number of degrees");
+      if (!draft.rotation) problems_->Add(at, "\"rotation\" must be a number of degrees");
     } else if (key == "scale") {
       if (auto s = JsonToFloat(v)) {
         draft.scale = Vec3{*s, *s, 1};
       } else {
         draft.scale = JsonToVec3(v, 1);
       }
-      if (!draft.scale) problems_.Add(at, "\"scale\" must be a number or a list of 2 or 3 numbers");
+      if (!draft.scale) problems_->Add(at, "\"scale\" must be a number or a list of 2 or 3 numbers");
     } else if (key != "comment") {
-      problems_.Add(at, "unknown key " + Quote(key) + "; a transform has position, rotation and scale");
+      problems_->Add(at, "unknown key " + Quote(key) + "; a transform has position, rotation and scale");
     }
   }
 }
 
 void DraftParser::ParseComponents(const Json& value, const Where& where, ObjectDraft& draft) {
   if (!value.is_array()) {
-    problems_.Add(where, "\"components\" must be a list of components");
+    problems_->Add(where, "\"components\" must be a list of components");
     return;
   }
   for (std::size_t i = 0; i < value.size(); ++i)
@@ -229,7 +230,7 @@ void DraftParser::ParseComponents(const Json& value, const Where& where, ObjectD
 
 std::optional<ComponentDraft> DraftParser::ParseComponent(const Json& entry, const Where& where) {
   if (!entry.is_object()) {
-    problems_.Add(where, std::string("a component must be a JSON object, not ") + DescribeJson(entry));
+    problems_->Add(where, std::string("a component must be a JSON object, not ") + DescribeJson(entry));
     return std::nullopt;
   }
   ComponentDraft draft;
@@ -241,21 +242,21 @@ std::optional<ComponentDraft> DraftParser::ParseComponent(const Json& entry, con
       draft.type = value.get<std::string>();
       typed = true;
     } else if (key == "type") {
-      problems_.Add(at, "\"type\" must be the name of a component type");
+      problems_->Add(at, "\"type\" must be the name of a component type");
     } else if (key == "enabled" && value.is_boolean()) {
       draft.enabled = value.get<bool>();
     } else if (key == "enabled") {
-      problems_.Add(at, "\"enabled\" must be true or false");
+      problems_->Add(at, "\"enabled\" must be true or false");
     } else if (key == "fields" && value.is_object()) {
       for (const auto& [field, fieldValue] : value.items())
         draft.fields.push_back({field, &fieldValue, at / field});
     } else if (key == "fields") {
-      problems_.Add(at, "\"fields\" must be an object of field names and values");
+      problems_->Add(at, "\"fields\" must be an object of field names and values");
     } else if (key != "comment") {
-      problems_.Add(at, "unknown key " + Quote(key) + "; a component has type, enabled, fields and comment");
+      problems_->Add(at, "unknown key " + Quote(key) + "; a component has type, enabled, fields and comment");
     }
   }
-  if (!typed && !entry.contains("type")) problems_.Add(where, "a component needs a \"type\"");
+  if (!typed && !entry.contains("type")) problems_->Add(where, "a component needs a \"type\"");
   if (!typed) return std::nullopt;
   return draft;
 }

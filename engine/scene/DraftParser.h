@@ -20,7 +20,14 @@ class DraftParser {
   static constexpr int kMaxDepth = 64;
   static constexpr int kMaxObjects = 200000;
 
-  DraftParser(ContentReader& reader, Problems& problems) : reader_(reader), problems_(problems) {}
+  DraftParser(ContentReader& reader, Problems& problems) : reader_(reader), problems_(&problems) {}
+
+  /// Where later problems go (a parser kept for another load of the same files reports to it).
+  void ReportTo(Problems& problems) { problems_ = &problems; }
+  /// Objects counted against kMaxObjects so far; a kept parser goes back to the scene's own count
+  /// before the next load asks it for templates again.
+  int ObjectCount() const { return objectCount_; }
+  void SetObjectCount(int count) { objectCount_ = count; }
 
   /// The top-level objects of a scene file: those of its includes first, then its own.
   std::vector<ObjectDraft> ParseScene(const std::string& name);
@@ -46,7 +53,7 @@ class DraftParser {
   void LeaveFile() { chain_.pop_back(); }
 
   ContentReader& reader_;
-  Problems& problems_;
+  Problems* problems_;
   std::vector<std::string> chain_;  // files being expanded, outermost first
   std::set<std::string> included_;
   std::map<std::string, CachedTemplate> templates_;

@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/scene/SceneBuild.h"
+#include "engine/scene/SceneInput.h"
 #include "engine/scene/SceneLoader.h"
 
 namespace dh {
@@ -14,14 +15,23 @@ SceneFile::SceneFile(std::shared_ptr<const SceneBuild> build, std::string name, 
 
 SceneFile::~SceneFile() = default;
 
-std::unique_ptr<SceneLoader> SceneFile::NewLoader() const {
-  return std::make_unique<SceneLoader>(*build_, file_, text_ ? &*text_ : nullptr);
+std::shared_ptr<SceneInput> SceneFile::NewInput() const {
+  return std::make_shared<SceneInput>(build_->Content(), file_, text_ ? &*text_ : nullptr);
+}
+
+std::unique_ptr<SceneLoader> SceneFile::NewLoader(std::shared_ptr<SceneInput> input) const {
+  return std::make_unique<SceneLoader>(*build_, file_, std::move(input));
 }
 
 std::vector<std::string> SceneFile::Prepare() {
-  prepared_ = NewLoader();
+  std::shared_ptr<SceneInput> input = kept_ && kept_->StillCurrent() ? kept_ : NewInput();
+  kept_.reset();
+  prepared_ = NewLoader(input);
   const Problems& problems = prepared_->Prepare();
-  if (problems.Empty()) return {};
+  if (problems.Empty()) {
+    kept_ = std::move(input);
+    return {};
+  }
   std::vector<std::string> texts = problems.Texts();
   prepared_.reset();
   return texts;
@@ -38,7 +48,7 @@ void SceneFile::Build(World& world) {
 }
 
 Problems SceneFile::Check() const {
-  return NewLoader()->Prepare();
+  return NewLoader(NewInput())->Prepare();
 }
 
 }  // namespace dh

@@ -2,7 +2,8 @@
 // One scene of a build, loaded from its JSON file. Prepare reads the file with its includes and
 // templates, makes every component and reads every field, and resolves every reference, without
 // touching the world; only when nothing was wrong does Build create the objects. So a scene with
-// problems is never loaded, and the running scene stays exactly as it was.
+// problems is never loaded, and the running scene stays exactly as it was. A scene that loaded
+// cleanly keeps what its files said for its next load, until one of them changes (SceneInput).
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 namespace dh {
 
 class SceneBuild;
+class SceneInput;
 class SceneLoader;
 
 /// A scene file of a build, as the scene manager loads it.
@@ -33,12 +35,15 @@ class SceneFile : public SceneSource {
   Problems Check() const;
 
  private:
-  std::unique_ptr<SceneLoader> NewLoader() const;
+  std::unique_ptr<SceneLoader> NewLoader(std::shared_ptr<SceneInput> input) const;
+  std::shared_ptr<SceneInput> NewInput() const;
 
   std::shared_ptr<const SceneBuild> build_;
   std::string file_;
   std::optional<std::string> text_;
   std::unique_ptr<SceneLoader> prepared_;
+  // The input of the last clean load, for the next load while its files are unchanged.
+  std::shared_ptr<SceneInput> kept_;
 };
 
 }  // namespace dh

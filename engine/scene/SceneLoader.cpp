@@ -45,13 +45,11 @@ bool ParseSelector(std::string_view selector, std::string& type, int& nth) {
 
 }  // namespace
 
-SceneLoader::SceneLoader(const SceneBuild& build, std::string file, const std::string* text)
+SceneLoader::SceneLoader(const SceneBuild& build, std::string file, std::shared_ptr<SceneInput> input)
     : build_(build),
       file_(std::move(file)),
-      reader_(build.Content()),
-      parser_(reader_, problems_),
+      input_(std::move(input)),
       fields_(build.Assets(), build.sortingLayers, problems_) {
-  if (text) reader_.Overlay(file_, *text);
   fields_.onReference = [this](const std::string& label, const FieldRef& field, const Json& value,
                                const Where& where) {
     pending_.push_back({current_, label, field, &value, where});
@@ -59,12 +57,8 @@ SceneLoader::SceneLoader(const SceneBuild& build, std::string file, const std::s
 }
 
 const Problems& SceneLoader::Prepare() {
-  std::vector<ObjectDraft> top = parser_.ParseScene(file_);
   std::vector<const ObjectDraft*> roots;
-  for (ObjectDraft& draft : top) {
-    drafts_.push_back(std::make_unique<ObjectDraft>(std::move(draft)));
-    roots.push_back(drafts_.back().get());
-  }
+  for (const std::unique_ptr<ObjectDraft>& draft : input_->TopDrafts(problems_)) roots.push_back(draft.get());
   AddTrees(roots, -1);
   ReadNewNodes();
   // Index loop: resolving a template reference adds nodes, whose fields add references.
@@ -247,11 +241,11 @@ int SceneLoader::TemplateNode(const Json& file, const Where& where) {
     return -1;
   }
   const std::string& written = file.get_ref<const std::string&>();
-  std::optional<std::string> name = reader_.Folder().Name(written, where, problems_);
+  std::optional<std::string> name = input_->Reader().Folder().Name(written, where, problems_);
   if (!name) return -1;
   if (auto known = templates_.find(*name); known != templates_.end()) return known->second;
   templates_[*name] = -1;  // also when it fails: its problems are reported once
-  std::optional<ObjectDraft> draft = parser_.ParseTemplate(written, where);
+  std::optional<ObjectDraft> draft = input_->Parser().ParseTemplate(written, where);
   if (!draft) return -1;
   if (holder_ < 0) {
     auto holder = std::make_unique<ObjectDraft>();

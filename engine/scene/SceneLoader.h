@@ -16,6 +16,7 @@
 #include "engine/scene/DraftParser.h"
 #include "engine/scene/FieldReader.h"
 #include "engine/scene/ObjectDraft.h"
+#include "engine/scene/SceneInput.h"
 
 namespace dh {
 
@@ -27,7 +28,8 @@ class SceneLoader {
  public:
   static constexpr const char* kTemplateHolder = "Templates";
 
-  SceneLoader(const SceneBuild& build, std::string file, const std::string* text);
+  /// Loads from `input`, which may have served earlier loads of the same scene.
+  SceneLoader(const SceneBuild& build, std::string file, std::shared_ptr<SceneInput> input);
 
   /// Reads and checks the whole scene; the problems, empty when it can be built.
   const Problems& Prepare();
@@ -69,11 +71,10 @@ class SceneLoader {
 
   const SceneBuild& build_;
   std::string file_;
-  ContentReader reader_;
+  std::shared_ptr<SceneInput> input_;  // owns the scene's drafts, which the nodes point at
   Problems problems_;
-  DraftParser parser_;
   FieldReader fields_;
-  std::vector<std::unique_ptr<ObjectDraft>> drafts_;  // owns every draft the nodes point at
+  std::vector<std::unique_ptr<ObjectDraft>> drafts_;  // the template copies the nodes point at
   std::vector<Node> nodes_;
   std::vector<int> roots_;
   std::size_t read_ = 0;  // nodes whose components are made
