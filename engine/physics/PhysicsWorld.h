@@ -113,6 +113,12 @@ class PhysicsWorld : public WorldSystem {
     int32_t contact;
     uint32_t generation;
   };
+  // A begin, with the serials of its two proxies (side 0 first) that the step delivers begins by,
+  // kept beside it so that sorting a heap's thousands of begins reads no contact or proxy.
+  struct BegunContact {
+    uint64_t serial[2];
+    QueuedContact queued;
+  };
 
   // Registration (PhysicsWorld.cpp).
   void AddCollider(Collider2D& c);
@@ -180,7 +186,8 @@ class PhysicsWorld : public WorldSystem {
   std::vector<int32_t> activeBodies_;
   std::vector<int32_t> recheck_;
   std::vector<EndedContact> stepEnded_;
-  std::vector<QueuedContact> stepBegun_, stepStays_;
+  std::vector<BegunContact> stepBegun_;
+  std::vector<QueuedContact> stepStays_;
   std::vector<uint32_t> layerMatrix_;  // bit b of entry a: layers a and b pair
   bool allLayersCollide_ = true;       // layerMatrix_ is all ones: no need to read layers
   uint64_t step_ = 0;

@@ -138,7 +138,8 @@ void PhysicsWorld::FindNewContacts(int32_t id) {
     partnerMarks_[other] = markRound_;
     const bool first = self.serial < q.serial;
     const int32_t c = first ? contacts_.Add(id, other, step_) : contacts_.Add(other, id, step_);
-    stepBegun_.push_back({c, contacts_.At(c).generation});
+    stepBegun_.push_back({{std::min(self.serial, q.serial), std::max(self.serial, q.serial)},
+                          {c, contacts_.At(c).generation}});
   }
 }
 
@@ -217,22 +218,20 @@ void PhysicsWorld::SortStepEvents() {
   std::sort(stepEnded_.begin(), stepEnded_.end(), [](const EndedContact& a, const EndedContact& b) {
     return std::tie(a.serial[0], a.serial[1]) < std::tie(b.serial[0], b.serial[1]);
   });
-  auto serials = [&](const QueuedContact& q) {
-    const ContactTable::Contact& c = contacts_.At(q.contact);
-    return std::make_pair(proxies_[c.proxy[0]].serial, proxies_[c.proxy[1]].serial);
-  };
-  std::sort(stepBegun_.begin(), stepBegun_.end(),
-            [&](const QueuedContact& a, const QueuedContact& b) { return serials(a) < serials(b); });
+  std::sort(stepBegun_.begin(), stepBegun_.end(), [](const BegunContact& a, const BegunContact& b) {
+    return std::tie(a.serial[0], a.serial[1]) < std::tie(b.serial[0], b.serial[1]);
+  });
 }
 
 void PhysicsWorld::DeliverStep() {
   std::vector<EndedContact> ended;
-  std::vector<QueuedContact> begun, stays;
+  std::vector<BegunContact> begun;
+  std::vector<QueuedContact> stays;
   ended.swap(stepEnded_);
   begun.swap(stepBegun_);
   stays.swap(stepStays_);
   DeliverEnded(ended);
-  for (const QueuedContact& q : begun) DeliverQueued(q, ContactPhase::Enter);
+  for (const BegunContact& b : begun) DeliverQueued(b.queued, ContactPhase::Enter);
   for (const QueuedContact& q : stays) DeliverQueued(q, ContactPhase::Stay);
   // Keep the buffers for the next step.
   ended.clear();
