@@ -27,6 +27,8 @@ class SceneInput {
   /// The scene's top-level drafts, parsed at the first call with problems going to `problems`;
   /// later calls (a kept input) hand back the same drafts and point the parser at `problems`.
   const std::vector<std::unique_ptr<ObjectDraft>>& TopDrafts(Problems& problems);
+  /// Ends a load's use: later problems (there should be none) go nowhere that has gone.
+  void Detach() { parser_.ReportTo(firstProblems_); }
   /// Whether a later load may use this input: it was parsed, and no file it read has changed since.
   bool StillCurrent() const { return parsed_ && reader_.FilesUnchanged(); }
 

@@ -56,6 +56,11 @@ SceneLoader::SceneLoader(const SceneBuild& build, std::string file, std::shared_
   };
 }
 
+// A kept input outlives the loader, whose problem list its parser reported to.
+SceneLoader::~SceneLoader() {
+  if (input_) input_->Detach();
+}
+
 const Problems& SceneLoader::Prepare() {
   std::vector<const ObjectDraft*> roots;
   for (const std::unique_ptr<ObjectDraft>& draft : input_->TopDrafts(problems_)) roots.push_back(draft.get());

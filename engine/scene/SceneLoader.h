@@ -30,6 +30,9 @@ class SceneLoader {
 
   /// Loads from `input`, which may have served earlier loads of the same scene.
   SceneLoader(const SceneBuild& build, std::string file, std::shared_ptr<SceneInput> input);
+  ~SceneLoader();
+  SceneLoader(const SceneLoader&) = delete;
+  SceneLoader& operator=(const SceneLoader&) = delete;
 
   /// Reads and checks the whole scene; the problems, empty when it can be built.
   const Problems& Prepare();
