@@ -6,6 +6,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/KeptTemplates.h"
 #include "game/core/SurpriseBox.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/state/PERSISTENCE.h"
@@ -27,8 +28,12 @@ void Prop_DeliveryBox::Reflect(dh::Reflector& r) {
   r.method("DisableDeliveryContainer", &Prop_DeliveryBox::DisableDeliveryContainer);
 }
 
+// The parcel may be carried on to another room or still lie about when its scene loads again; its
+// scene's templates go with that scene, so it draws from copies kept for the run.
 void Prop_DeliveryBox::Awake() {
   if (!mySpriteRenderer) mySpriteRenderer = GetComponent<dh::SpriteRenderer>();
+  for (dh::Ref<dh::GameObject>& present : PresentList)
+    if (present) present = KeptTemplates::Keep(*present);
 }
 
 // A box cloned from a template has no door of its own to tell: the play state keeps the door of

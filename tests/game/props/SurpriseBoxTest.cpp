@@ -2,6 +2,7 @@
 // the second opens it, and the packaging goes a second later; what comes out is a listed prop.
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "PropScene.h"
 #include "engine/media/Animator.h"
@@ -42,7 +43,7 @@ class SurpriseBoxTest : public PropSceneTest {
 
   /// A box as the door hands it over: a large touch area and a hidden picture.
   template <class Box>
-  Box* Delivered(dh::Vec3 at, const std::string& tag) {
+  Box* Delivered(dh::Vec3 at, const std::string& tag, std::vector<dh::Ref<dh::GameObject>> presents = {}) {
     dh::GameObject* o = world.CreateObject("Box", propList);
     o->tag = tag;
     o->transform.SetPosition(at);
@@ -53,6 +54,7 @@ class SurpriseBoxTest : public PropSceneTest {
     box->LargeCollider = large;
     box->mySpriteRenderer = renderer;
     box->myPE = o->AddComponent<dh::ParticleSystem>();
+    if constexpr (std::is_same_v<Box, Prop_DeliveryBox>) box->PresentList = std::move(presents);
     world.Awaken(o);
     world.Frame(kFrame);
     return box;
@@ -86,6 +88,37 @@ TEST_F(SurpriseBoxTest, TheFirstTouchTakesTheParcelTheSecondOpensItAndTheBoxGoes
   EXPECT_TRUE(box->gameObject().ActiveSelf());
   Run(0.2);
   EXPECT_FALSE(box->gameObject().ActiveSelf()) << "the packaging is gone 1 s after opening";
+}
+
+// The parcel outlives its scene (carried on, or lying about when the scene loads again) while the
+// templates it was made with go with that scene: it still brings a present.
+TEST_F(SurpriseBoxTest, AParcelOpenedAfterItsScenesTemplatesAreGoneStillBringsAPresent) {
+  const auto sceneTemplates = [this] {
+    dh::GameObject* holder = world.CreateObject("Templates");  // the scene's, as a load makes it
+    std::vector<dh::Ref<dh::GameObject>> list;
+    for (int i = 0; i < 8; ++i)
+      list.emplace_back(
+          &gametest::AddProp(world, {{-20, 0, -3}, "Untagged", "Template" + std::to_string(i), holder})
+               ->gameObject());
+    holder->SetActive(false);
+    return std::make_pair(holder, list);
+  };
+  auto [holder, presents] = sceneTemplates();
+  ASSERT_FALSE(presents[0]->KeptAcrossLoads());
+  auto* box = Delivered<Prop_DeliveryBox>({2, 1, -1}, std::string(Tag::kDeliveryBox), presents);
+  ASSERT_TRUE(box->gameObject().KeptAcrossLoads());
+  world.Destroy(holder);  // its scene is unloaded
+  world.Frame(kFrame);
+  box->OnSelect();
+  box->OnSelect();
+  ASSERT_TRUE(box->newGift) << "the box opened and nothing came out";
+  EXPECT_EQ(box->newGift->name.rfind("Template", 0), 0u) << box->newGift->name;
+  EXPECT_TRUE(box->newGift->ActiveInHierarchy());
+  EXPECT_EQ(LastListed(), box->newGift.Get());
+
+  auto* next =
+      Delivered<Prop_DeliveryBox>({2, 1, -1}, std::string(Tag::kDeliveryBox), sceneTemplates().second);
+  EXPECT_EQ(next->PresentList[0].Get(), box->PresentList[0].Get()) << "one kept copy per template";
 }
 
 TEST_F(SurpriseBoxTest, PickingABoxUpTakesAndOpensIt) {
