@@ -23,8 +23,9 @@ void Doll_Controller::SetFloorLayer(int CollisionMask) {
   using Mask = ENV_FloorCollider::FloorCollidesWith;
   if (isSelected) return;
   // A doll at rest on its seat or in bed stays there when its foot meets a floor (as it does after
-  // a scene load, with the doll put back in place).
-  if (dollIsSleeping || SeatedOnItsSeat()) return;
+  // a scene load, with the doll put back in place); so does one gliding into bed, whose foot may
+  // cross a floor on the way: standing there would take it out of the bed's layer.
+  if (dollIsSleeping || bedMove_.routine.Running() || SeatedOnItsSeat()) return;
   if (CollisionMask == static_cast<int>(Mask::Prop)) {
     LetFall();
     return;

@@ -175,6 +175,22 @@ TEST_F(DollBeds, PickedUpWhileGlidingIntoBedItEndsUpAwakeInTheFinger) {
   EXPECT_FALSE(state->isOccupiedBed02);
 }
 
+// Its foot may cross a floor on the way into bed: standing there would leave it lying in bed drawn
+// on the floor's layer, with the bed taken by a doll that is not in it.
+TEST_F(DollBeds, AFloorMetWhileGlidingIntoBedLeavesTheDollGoingToBed) {
+  scene.Carry(a, {0, 0, -3});
+  scene.Steps(2);
+  scene.AddFloor(6, Mask::Both, {0, 0, 0}, {4, 2});
+  scene.Steps(1);
+  EXPECT_EQ(a.Layer(), "HiddenDoll");
+  scene.Steps(kGlideSteps);
+  EXPECT_TRUE(Asleep(a));
+  EXPECT_EQ(a.Position(), (dh::Vec3{0.2f, 0.3f, -10}));
+  EXPECT_EQ(a.Layer(), "HiddenDoll");
+  EXPECT_TRUE(bed2->isOccupied);
+  EXPECT_EQ(state->dollInBed02, 4);
+}
+
 TEST_F(DollBeds, ASleepingDollStaysInBedWhenItsFootMeetsAFloor) {
   PutToBed(a, bed2);
   scene.AddFloor(6, Mask::Both, {0, 0, 0}, {4, 2});
