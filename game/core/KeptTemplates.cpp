@@ -10,6 +10,11 @@ dh::GameObject* KeptTemplates::Keep(const dh::GameObject& original) {
   return copy.Get();
 }
 
+bool KeptTemplates::Holds(const dh::GameObject& object) {
+  const dh::GameObject* holder = store_->holder.Get();
+  return holder && object.IsChildOf(holder);
+}
+
 dh::GameObject& KeptTemplates::Holder(dh::World& world) {
   dh::Ref<dh::GameObject>& holder = store_->holder;
   if (!holder) {

@@ -20,6 +20,8 @@ class KeptTemplates {
   /// The run-wide copy of `original` (made on first asking), or `original` itself when it is
   /// already kept across loads.
   static dh::GameObject* Keep(const dh::GameObject& original);
+  /// Whether `object` is (or lies in) one of the kept copies: a template, not a thing in play.
+  static bool Holds(const dh::GameObject& object);
 
  private:
   struct Store {

@@ -6,6 +6,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/core/World.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "game/core/KeptTemplates.h"
 #include "game/props/Prop_Controller.h"
 #include "game/props/Prop_Food_PizzaSlice.h"
 #include "game/state/PERSISTENCE.h"
@@ -93,14 +94,14 @@ bool PERSIST_PROPS::WaitsInItsPizzaBox(const dh::GameObject& prop) {
 
 // A prop that outlived the scene it belonged to (a bonus-level prop carried out in a paw) would
 // keep a parent of reference that is gone, and no pass would ever show or hide it: it takes this
-// list as its parent of reference and joins the list.
+// list as its parent of reference and joins the list. The copies kept to clone from are no props.
 void PERSIST_PROPS::AdoptOrphanedProps() {
   std::unordered_set<const dh::GameObject*> listed;
   for (const dh::Ref<dh::GameObject>& prop : allProps)
     if (prop) listed.insert(prop.Get());
   for (Prop_Controller* prop : world().FindObjectsOfType<Prop_Controller>(true)) {
     dh::GameObject& object = prop->gameObject();
-    if (prop->Props || !object.KeptAcrossLoads()) continue;
+    if (prop->Props || !object.KeptAcrossLoads() || KeptTemplates::Holds(object)) continue;
     prop->Props = &gameObject();
     if (WaitsInItsPizzaBox(object)) continue;
     if (!listed.count(&object)) allProps.emplace_back(&object);
