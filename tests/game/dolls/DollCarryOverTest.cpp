@@ -189,6 +189,31 @@ TEST_F(DollCarryOverTest, ALoadDuringAFlightHomeLandsTheDollInItsSlot) {
   }
 }
 
+// A doll of a tab not shown flies to that tab, which lies outside the drawer's drop area: its
+// contact with the area ends on the way. Home in its slot it is stored all the same, and the load
+// of its own floor leaves it there instead of setting it at its old spot while it hangs from the
+// slot.
+TEST_F(DollCarryOverTest, ADollThatLeftTheDropAreaOnItsWayToItsTabStaysInTheDrawerWhenItsFloorLoads) {
+  TestDoll t = ListedDoll(1, "Tab (3)");
+  t.doll->myCharacterDrawerTab->transform.SetPosition({kSpot.x - 9, kSpot.y, -36});
+  scene.AddArea(std::string(Tag::kCharacterDrawer), kSpot, {2, 4});
+  t.doll->OnTouchBegan();
+  scene.Steps(1);
+  ASSERT_TRUE(t.doll->overCharacterDrawer);
+  t.doll->OnTouchEnded();  // a flight of 0.45 s to its tab
+  scene.Steps(40);
+  const dh::Vec3 hidden{kSlotAt.x, kSlotAt.y - 13, -35};
+  ASSERT_EQ(t.doll->gameObject().Parent(), t.doll->myCharacterDrawerSlot.Get());
+  ASSERT_EQ(t.Position(), hidden);
+  EXPECT_TRUE(t.doll->overCharacterDrawer) << "stored in its slot";
+
+  Load(1);
+  EXPECT_EQ(t.doll->gameObject().Parent(), t.doll->myCharacterDrawerSlot.Get());
+  EXPECT_EQ(t.Position(), hidden);
+  EXPECT_TRUE(t.doll->isInCD);
+  EXPECT_TRUE(t.slot->calls.back().occupied);
+}
+
 struct BonusCase {
   const char* name;
   int level;
