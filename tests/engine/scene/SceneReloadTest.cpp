@@ -15,8 +15,7 @@ class SceneReloadTest : public ContentFixture {
   void SetUp() override {
     ContentFixture::SetUp();
     Write("b/other.json", R"({"objects": [{"id": "street"}]})");
-    Write("b/runwide.json", R"({"objects": [{"id": "camera", "components": [{"type": "Lamp",
-                                 "fields": {"brightness": 3}}]}]})");
+    Write("b/runwide.json", RunWide(3));
     Write("b/cake.json", R"({"id": "cake", "components": [{"type": "Lamp", "fields": {"label": "cake"}}]})");
     Write("b/scene.json", R"({"include": ["b/runwide.json"], "objects": [
       {"id": "house", "components": [{"type": "Switch", "fields": {"target": {"template": "b/cake.json"},
@@ -24,6 +23,12 @@ class SceneReloadTest : public ContentFixture {
       {"template": "b/cake.json", "id": "tart"}]})");
     build = OpenBuild(R"(["b/scene.json", "b/other.json"])");
     build->Install(world);
+  }
+
+  // The run-wide file with its lamp's brightness: one text, so that only the number changes it.
+  static std::string RunWide(int brightness) {
+    return R"({"objects": [{"id": "camera", "components": [{"type": "Lamp", "fields": {"brightness": )" +
+           std::to_string(brightness) + "}}]}]}";
   }
 
   // Loads the house scene by way of the other one, as a child walking out and back in would.
@@ -60,9 +65,8 @@ TEST_F(SceneReloadTest, AnUnchangedSceneLoadsAgainAsItDidTheFirstTime) {
 TEST_F(SceneReloadTest, EveryFileTheSceneReadIsReadAgainOnceChanged) {
   ASSERT_TRUE(world.Scenes().LoadNow(0).empty());
   // Each change also changes the file's size, so that it shows however coarse the clock of the
-  // file system is.
-  Write("b/runwide.json", R"({"objects": [{"id": "camera", "components": [{"type": "Lamp",
-                               "fields": {"brightness": 300}}]}]})");
+  // file system is (the browser build's keeps whole seconds).
+  Write("b/runwide.json", RunWide(300));
   ASSERT_TRUE(LoadHouseAgain().empty());
   EXPECT_EQ(Describe(), "camera house tart Templates target:cake lamp:300 tart:cake") << "an include";
   Write("b/cake.json",
