@@ -10,6 +10,14 @@ dh::GameObject* KeptTemplates::Keep(const dh::GameObject& original) {
   return copy.Get();
 }
 
+void KeptTemplates::KeepIn(dh::Ref<dh::GameObject>& reference) {
+  if (reference) reference = Keep(*reference);
+}
+
+void KeptTemplates::KeepIn(std::vector<dh::Ref<dh::GameObject>>& references) {
+  for (dh::Ref<dh::GameObject>& reference : references) KeepIn(reference);
+}
+
 bool KeptTemplates::Holds(const dh::GameObject& object) {
   const dh::GameObject* holder = store_->holder.Get();
   return holder && object.IsChildOf(holder);

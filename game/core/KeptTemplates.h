@@ -6,6 +6,7 @@
 // number of copies stays that of the distinct templates however often scenes load.
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/PerRun.h"
 #include "engine/core/Ref.h"
@@ -20,6 +21,10 @@ class KeptTemplates {
   /// The run-wide copy of `original` (made on first asking), or `original` itself when it is
   /// already kept across loads.
   static dh::GameObject* Keep(const dh::GameObject& original);
+  /// Points a prop's template field at the kept copy of what it names; an empty field stays so.
+  static void KeepIn(dh::Ref<dh::GameObject>& reference);
+  /// The same for every entry of a template list.
+  static void KeepIn(std::vector<dh::Ref<dh::GameObject>>& references);
   /// Whether `object` is (or lies in) one of the kept copies: a template, not a thing in play.
   static bool Holds(const dh::GameObject& object);
 

@@ -32,8 +32,7 @@ void Prop_DeliveryBox::Reflect(dh::Reflector& r) {
 // scene's templates go with that scene, so it draws from copies kept for the run.
 void Prop_DeliveryBox::Awake() {
   if (!mySpriteRenderer) mySpriteRenderer = GetComponent<dh::SpriteRenderer>();
-  for (dh::Ref<dh::GameObject>& present : PresentList)
-    if (present) present = KeptTemplates::Keep(*present);
+  KeptTemplates::KeepIn(PresentList);
 }
 
 // A box cloned from a template has no door of its own to tell: the play state keeps the door of

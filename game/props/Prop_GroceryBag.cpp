@@ -5,6 +5,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/KeptTemplates.h"
 #include "game/core/SurpriseBox.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/state/PERSISTENCE.h"
@@ -51,8 +52,12 @@ void Prop_GroceryBag::ReflectBag(dh::Reflector& r) {
   r.method("DisableDeliveryContainer", &Prop_GroceryBag::DisableDeliveryContainer);
 }
 
+// A taken bag is on the run-wide prop list and may be opened after its scene, and that scene's
+// templates, are gone: what it draws from, or what its author packed, is cloned from kept copies.
 void Prop_GroceryBag::Awake() {
   if (!mySpriteRenderer) mySpriteRenderer = GetComponent<dh::SpriteRenderer>();
+  KeptTemplates::KeepIn(GroceryList);
+  KeptTemplates::KeepIn(contentsOfBag);
   for (int i = 0; i < kContents; ++i) this->*kOffsets[i] = {kOffsetX[i], 0, 0};
 }
 

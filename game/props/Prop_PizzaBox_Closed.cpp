@@ -5,6 +5,7 @@
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/core/KeptTemplates.h"
 #include "game/core/SurpriseBox.h"
 #include "game/props/PERSIST_PROPS.h"
 #include "game/state/PERSISTENCE.h"
@@ -31,8 +32,11 @@ void Prop_PizzaBox_Closed::Reflect(dh::Reflector& r) {
   r.method("DisableDeliveryContainer", &Prop_PizzaBox_Closed::DisableDeliveryContainer);
 }
 
+// A taken box is on the run-wide prop list and may be opened after its scene, and that scene's
+// templates, are gone: the open box is cloned from a kept copy.
 void Prop_PizzaBox_Closed::Awake() {
   if (!mySpriteRenderer) mySpriteRenderer = GetComponent<dh::SpriteRenderer>();
+  KeptTemplates::KeepIn(openPizzaBox);
 }
 
 void Prop_PizzaBox_Closed::Start() {

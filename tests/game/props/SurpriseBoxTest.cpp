@@ -1,5 +1,6 @@
 // Surprise boxes from the front door: the first touch only takes the box from the delivery person,
 // the second opens it, and the packaging goes a second later; what comes out is a listed prop.
+#include <functional>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -41,9 +42,24 @@ class SurpriseBoxTest : public PropSceneTest {
     return list;
   }
 
-  /// A box as the door hands it over: a large touch area and a hidden picture.
+  /// Templates as a scene load makes them: under the scene's inactive "Templates" holder, which
+  /// goes with the scene.
+  std::pair<dh::GameObject*, std::vector<dh::Ref<dh::GameObject>>> SceneTemplates(int n) {
+    dh::GameObject* holder = world.CreateObject("Templates");
+    std::vector<dh::Ref<dh::GameObject>> list;
+    for (int i = 0; i < n; ++i)
+      list.emplace_back(
+          &gametest::AddProp(world, {{-20, 0, -3}, "Untagged", "Template" + std::to_string(i), holder})
+               ->gameObject());
+    holder->SetActive(false);
+    return {holder, list};
+  }
+
+  /// A box as the door hands it over: a large touch area and a hidden picture; `authored` fills in
+  /// its scene fields before it wakes.
   template <class Box>
-  Box* Delivered(dh::Vec3 at, const std::string& tag, std::vector<dh::Ref<dh::GameObject>> presents = {}) {
+  Box* Delivered(dh::Vec3 at, const std::string& tag, std::vector<dh::Ref<dh::GameObject>> presents = {},
+                 const std::function<void(Box&)>& authored = {}) {
     dh::GameObject* o = world.CreateObject("Box", propList);
     o->tag = tag;
     o->transform.SetPosition(at);
@@ -55,6 +71,7 @@ class SurpriseBoxTest : public PropSceneTest {
     box->mySpriteRenderer = renderer;
     box->myPE = o->AddComponent<dh::ParticleSystem>();
     if constexpr (std::is_same_v<Box, Prop_DeliveryBox>) box->PresentList = std::move(presents);
+    if (authored) authored(*box);
     world.Awaken(o);
     world.Frame(kFrame);
     return box;
@@ -93,17 +110,7 @@ TEST_F(SurpriseBoxTest, TheFirstTouchTakesTheParcelTheSecondOpensItAndTheBoxGoes
 // The parcel outlives its scene (carried on, or lying about when the scene loads again) while the
 // templates it was made with go with that scene: it still brings a present.
 TEST_F(SurpriseBoxTest, AParcelOpenedAfterItsScenesTemplatesAreGoneStillBringsAPresent) {
-  const auto sceneTemplates = [this] {
-    dh::GameObject* holder = world.CreateObject("Templates");  // the scene's, as a load makes it
-    std::vector<dh::Ref<dh::GameObject>> list;
-    for (int i = 0; i < 8; ++i)
-      list.emplace_back(
-          &gametest::AddProp(world, {{-20, 0, -3}, "Untagged", "Template" + std::to_string(i), holder})
-               ->gameObject());
-    holder->SetActive(false);
-    return std::make_pair(holder, list);
-  };
-  auto [holder, presents] = sceneTemplates();
+  auto [holder, presents] = SceneTemplates(8);
   ASSERT_FALSE(presents[0]->KeptAcrossLoads());
   auto* box = Delivered<Prop_DeliveryBox>({2, 1, -1}, std::string(Tag::kDeliveryBox), presents);
   ASSERT_TRUE(box->gameObject().KeptAcrossLoads());
@@ -117,8 +124,65 @@ TEST_F(SurpriseBoxTest, AParcelOpenedAfterItsScenesTemplatesAreGoneStillBringsAP
   EXPECT_EQ(LastListed(), box->newGift.Get());
 
   auto* next =
-      Delivered<Prop_DeliveryBox>({2, 1, -1}, std::string(Tag::kDeliveryBox), sceneTemplates().second);
+      Delivered<Prop_DeliveryBox>({2, 1, -1}, std::string(Tag::kDeliveryBox), SceneTemplates(8).second);
   EXPECT_EQ(next->PresentList[0].Get(), box->PresentList[0].Get()) << "one kept copy per template";
+}
+
+// Bags and pizza boxes are taken onto the run-wide prop list as parcels are, and clone what their
+// scene's templates held: opened after that scene is gone, they still let out what they hold.
+TEST_F(SurpriseBoxTest, BagsAndPizzaBoxesOpenedAfterTheirScenesTemplatesAreGoneStillLetOutWhatTheyHold) {
+  using Made = std::vector<dh::Ref<dh::GameObject>>;
+  struct Case {
+    const char* name;
+    std::function<std::function<Made()>(dh::GameObject*& holder)> deliver;  // opening returns what came out
+  };
+  const auto fourGifts = [](const Prop_GroceryBag* bag) {
+    return Made{bag->newGift01, bag->newGift02, bag->newGift03, bag->newGift04};
+  };
+  const Case cases[] = {
+      {"grocery bag",
+       [&](dh::GameObject*& holder) -> std::function<Made()> {
+         auto made = SceneTemplates(8);
+         holder = made.first;
+         auto* bag = Delivered<Prop_GroceryBag>({0, 1, -1}, std::string(Tag::kGroceryBag), {},
+                                                [&](Prop_GroceryBag& b) { b.GroceryList = made.second; });
+         bag->OnSelect();
+         return [bag, fourGifts] { return bag->OnSelect(), fourGifts(bag); };
+       }},
+      {"school bag packed by its author",
+       [&](dh::GameObject*& holder) -> std::function<Made()> {
+         auto made = SceneTemplates(4);
+         holder = made.first;
+         auto* bag = Delivered<Prop_GroceryBag_SCHOOL>(
+             {0, 1, -1}, std::string(Tag::kGroceryBag), {},
+             [&](Prop_GroceryBag_SCHOOL& b) { b.contentsOfBag = made.second; });
+         bag->OnSelect();
+         return [bag, fourGifts] { return bag->OnSelect(), fourGifts(bag); };
+       }},
+      {"closed pizza box",
+       [&](dh::GameObject*& holder) -> std::function<Made()> {
+         auto made = SceneTemplates(1);
+         holder = made.first;
+         auto* box = Delivered<Prop_PizzaBox_Closed>(
+             {1, 1, -1}, std::string(Tag::kPizzaBox), {},
+             [&](Prop_PizzaBox_Closed& b) { b.openPizzaBox = made.second[0]; });
+         box->OnSelect();
+         return [box] { return box->OnSelect(), Made{box->newGift}; };
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    dh::GameObject* holder = nullptr;
+    const std::function<Made()> open = c.deliver(holder);
+    world.Destroy(holder);  // its scene is unloaded
+    world.Frame(kFrame);
+    for (const dh::Ref<dh::GameObject>& made : open()) {
+      EXPECT_TRUE(made) << "it opened and nothing came out";
+      if (!made) continue;
+      EXPECT_EQ(made->name.rfind("Template", 0), 0u) << made->name;
+      EXPECT_TRUE(made->ActiveInHierarchy());
+    }
+  }
 }
 
 TEST_F(SurpriseBoxTest, PickingABoxUpTakesAndOpensIt) {
