@@ -147,7 +147,13 @@ export async function launchChromium() {
       const exited = new Promise((resolve) => browser.once("exit", resolve));
       browser.kill();
       await exited;
-      rmSync(profile, { recursive: true, force: true, maxRetries: 5 }); // its helpers may still write there
+      // Its helper processes may still write there after it exits; a profile left in the temporary
+      // folder is harmless, so a failed clean-up is said but does not fail the tests.
+      try {
+        rmSync(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
+      } catch (error) {
+        console.warn(`could not remove the browser's profile ${profile}: ${error.message}`);
+      }
     },
   };
 }

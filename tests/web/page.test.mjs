@@ -83,9 +83,11 @@ test("two fingers carry a doll onto the front floor and a bag into the open bin"
   assert.ok(doll.found && bag.found, "the mall's ground floor has its doll and bag");
   assert.equal(doll.sortingLayer, "Floor01");
   assert.equal(bag.active, true);
-  // A carried prop hangs one unit above its finger, so the bag ends over the bin.
-  const targets = [await worldPoint([-5.5, -2.6]), await worldPoint([0.2, -3.1])];
-  await drag([doll.page, bag.page], targets, 20);
+  // The bag is taken by its handles (a finger on its body taps it open), and a carried prop hangs
+  // one unit above its finger, so the bag ends over the bin.
+  const handles = await worldPoint([-1.8, -2.18]);
+  const targets = [await worldPoint([-5.5, -2.6]), await worldPoint([-0.2, -3.1])];
+  await drag([doll.page, handles], targets, 20);
   await waitGameSeconds(1.5);
 
   const dropped = await object("T1S1");
