@@ -43,6 +43,8 @@ void Doll_Face::SleepyTime(bool isAsleep, int bedOrientation) {
 void Doll_Face::OnTriggerExit2D(dh::Collider2D& other) {
   const dh::GameObject& leaving = other.gameObject();
   if (leaving.tag != Tag::kAccessory) return;
+  // A beard or necklace worn below the face sits outside its trigger: still worn while it is ours.
+  if (leaving.Parent() == &gameObject()) return;
   if (glassesOnHead.Get() == &leaving) {
     glassesOnHead = nullptr;
     isWearingGlasses = false;

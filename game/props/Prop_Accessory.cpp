@@ -54,7 +54,8 @@ void Prop_Accessory::CheckIfDollShouldWearAccessory(dh::GameObject* objectOnHead
   bool& wearing = glasses ? face->isWearingGlasses : face->isWearingBeard;
   dh::Ref<dh::GameObject>& holder = glasses ? face->glassesOnHead : face->beardOnHead;
   if (holder && holder.Get() != &prop) {
-    if (wearing) return;  // the slot is taken: this one falls as a loose prop
+    // The slot is taken while its accessory is still on the face: this one falls as a loose prop.
+    if (wearing && holder->Parent() == &face->gameObject()) return;
     StopBody();
     PutOn(*face, wearing, holder);
     return;

@@ -80,5 +80,21 @@ TEST(DollFace, AnAccessoryLeavingTheFaceIsNoLongerWorn) {
   EXPECT_FALSE(t.face->isWearingBeard);
 }
 
+TEST(DollFace, ANecklaceWornBelowTheFaceStaysWornUntilItIsTakenOff) {
+  DollScene scene;
+  TestDoll t = scene.AddDoll();
+  gametest::AddTriggerBox(t.face->gameObject(), {1, 1});
+  Worn necklace = AddAccessory(scene, "Necklace");
+  necklace.object->AddComponent<dh::Rigidbody2D>()->isKinematic = true;  // as a worn prop's body is
+  t.face->isWearingBeard = true;
+  t.face->beardOnHead = necklace.object;
+  necklace.object->SetParent(&t.face->gameObject(), true);
+  scene.Steps(1);
+  necklace.object->transform.SetPosition({30, 0, 0});  // hung far below the face's trigger
+  scene.Steps(1);
+  EXPECT_TRUE(t.face->isWearingBeard);
+  EXPECT_EQ(t.face->beardOnHead.Get(), necklace.object);
+}
+
 }  // namespace
 }  // namespace dolltest

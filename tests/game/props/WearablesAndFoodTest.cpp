@@ -165,6 +165,17 @@ TEST_F(DollsWithProps, GlassesOnABunnyChildAreSmallerAndABeardTakesItsOwnSlot) {
   EXPECT_EQ(more->gameObject().Parent(), loose) << "the glasses slot is taken";
 }
 
+TEST_F(DollsWithProps, ANecklaceCarriedOffTheFaceLeavesItsSlotToTheNextOne) {
+  auto* first = Prop<Prop_Accessory>("Necklace", "Accessory");
+  auto* second = Prop<Prop_Accessory>("Beard", "Accessory");
+  first->thisAccessoryType = second->thisAccessoryType = Prop_Accessory::kindOfAccessory::beard;
+  first->CheckIfDollShouldWearAccessory(&doll.face->gameObject(), true);
+  first->gameObject().SetParent(loose);  // picked up below the face's trigger: no exit to forget it
+  second->CheckIfDollShouldWearAccessory(&doll.face->gameObject(), true);
+  EXPECT_EQ(second->gameObject().Parent(), &doll.face->gameObject());
+  EXPECT_EQ(doll.face->beardOnHead.Get(), &second->gameObject());
+}
+
 // ---------------------------------------------------------------- costumes
 
 TEST_F(DollsWithProps, ACostumeOnAStandingDollSwapsOutfitsAndLandsBesideIt) {
