@@ -28,8 +28,7 @@ void Prop_Accessory::Reflect(dh::Reflector& r) {
 }
 
 dh::GameObject& Prop_Accessory::PropObject() {
-  if (Prop_Controller* prop = GetComponentInParent<Prop_Controller>(true)) return prop->gameObject();
-  return gameObject();
+  return Prop_Controller::PropObjectOf(*this);
 }
 
 void Prop_Accessory::CheckIfDollShouldWearAccessory(dh::GameObject* objectOnHead, bool overDollsHead) {
@@ -39,8 +38,7 @@ void Prop_Accessory::CheckIfDollShouldWearAccessory(dh::GameObject* objectOnHead
   accessoryDirection = face->directionDollIsSleeping;
   dh::GameObject& prop = PropObject();
   if (!overDollsHead) {
-    if (Prop_Controller* controller = prop.GetComponent<Prop_Controller>())
-      prop.SetParent(controller->Props.Get());
+    if (Prop_Controller* controller = prop.GetComponent<Prop_Controller>()) controller->ReturnToLooseProps();
     thisDollsHead = nullptr;
     return;
   }

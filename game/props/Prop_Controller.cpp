@@ -119,6 +119,15 @@ void Prop_Controller::Reflect(dh::Reflector& r) {
 
 // ---------------------------------------------------------------- creation
 
+dh::GameObject& Prop_Controller::PropObjectOf(dh::Component& part) {
+  if (Prop_Controller* prop = part.GetComponentInParent<Prop_Controller>(true)) return prop->gameObject();
+  return part.gameObject();
+}
+
+void Prop_Controller::ReturnToLooseProps() {
+  gameObject().SetParent(Props.Get());
+}
+
 void Prop_Controller::Awake() {
   if (auto* foot = GetComponentInChildren<Prop_Foot>(true)) myFoot = &foot->gameObject();
   myBoxCollider2D = GetComponent<dh::BoxCollider2D>();

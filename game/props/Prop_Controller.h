@@ -127,6 +127,12 @@ class Prop_Controller : public dh::Component {
 
   void Reflect(dh::Reflector& r) override;
   void Awake() override;
+
+  /// The object that moves for a component on one of a prop's parts: the object of the controller
+  /// above the part, else the part's own.
+  static dh::GameObject& PropObjectOf(dh::Component& part);
+  /// Back under the loose-prop parent, lying about like every other prop.
+  void ReturnToLooseProps();
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;

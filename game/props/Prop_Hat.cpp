@@ -49,8 +49,7 @@ void Prop_Hat::Reflect(dh::Reflector& r) {
 
 // The hat component may sit on a part of the prop; the prop object is the one that moves.
 dh::GameObject& Prop_Hat::PropObject() {
-  if (Prop_Controller* prop = GetComponentInParent<Prop_Controller>(true)) return prop->gameObject();
-  return gameObject();
+  return Prop_Controller::PropObjectOf(*this);
 }
 
 void Prop_Hat::CheckIfDollShouldWearHat(dh::GameObject* objectOnHead, bool overDollsHead) {
@@ -62,8 +61,7 @@ void Prop_Hat::CheckIfDollShouldWearHat(dh::GameObject* objectOnHead, bool overD
   hatDirection = head->directionDollIsSleeping;
   dh::GameObject& prop = PropObject();
   if (!overDollsHead) {
-    if (Prop_Controller* controller = prop.GetComponent<Prop_Controller>())
-      prop.SetParent(controller->Props.Get());
+    if (Prop_Controller* controller = prop.GetComponent<Prop_Controller>()) controller->ReturnToLooseProps();
     thisDollsHead = nullptr;
     return;
   }

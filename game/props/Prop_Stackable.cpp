@@ -75,7 +75,7 @@ void Prop_Stackable::FallOff() {
   Prop_Controller* prop = myPropController.Get();
   UnStackProp();
   if (!prop) return;
-  prop->gameObject().SetParent(prop->Props.Get());
+  prop->ReturnToLooseProps();
   prop->transform().SetLocalScale(prop->OriginalScale);
   prop->hasBeenReleased = true;
   if (prop->myRigidbody2D) prop->myRigidbody2D->SetKinematic(false);
